@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Image.h"
+
+#include <glm/glm.hpp>
+
+namespace quill {
+
+/// The surface the game draws on: a window on the desktop, an offscreen buffer in tests.
+/// Sizes are in drawable pixels, which exceed window points on high-density screens.
+class IDisplay {
+public:
+    virtual ~IDisplay() = default;
+
+    virtual glm::ivec2 DrawableSize() const = 0;
+    /// Drawable pixels per window point.
+    virtual float PixelDensity() const = 0;
+    /// The part of the drawable clear of notches and rounded corners: x, y from the bottom-left, width, height.
+    virtual glm::ivec4 SafeArea() const = 0;
+
+    /// Uploads straight-alpha RGBA pixels; the display premultiplies them and builds mipmaps when asked.
+    virtual TextureId CreateTexture(const Image& image, bool mipmaps) = 0;
+    /// Replaces a region of a texture made with `CreateTexture`, for glyph atlases that grow.
+    virtual void UpdateTexture(TextureId texture, int x, int y, const Image& region) = 0;
+    virtual void DestroyTexture(TextureId texture) = 0;
+
+    virtual void Render(const DrawList& frame) = 0;
+    virtual void Present() = 0;
+
+    /// The last rendered frame, rows from the top, for screenshots and tests.
+    virtual Image ReadPixels() = 0;
+};
+
+} // namespace quill

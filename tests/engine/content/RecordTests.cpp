@@ -1,0 +1,71 @@
+#include "engine/content/Record.h"
+
+#include <gtest/gtest.h>
+
+namespace quill {
+namespace {
+
+enum class Fruit { APPLE = 0, PEAR = 3 };
+BOOST_DESCRIBE_ENUM(Fruit, APPLE, PEAR)
+
+struct Basket {
+    std::string owner;
+    Fruit fruit = Fruit::APPLE;
+    std::vector<int> counts;
+    std::optional<float> weight;
+    glm::vec2 position{0.0f};
+    Color tint = Color::White();
+};
+BOOST_DESCRIBE_STRUCT(Basket, (), (owner, fruit, counts, weight, position, tint))
+
+struct Shelf {
+    std::vector<Basket> baskets;
+};
+BOOST_DESCRIBE_STRUCT(Shelf, (), (baskets))
+
+TEST(RecordTest, ReadsAndWritesDescribedRecordsKeepingDefaultsForAbsentFields) {
+    const DataValue data = ParseData(R"({"baskets": [{"owner": "Ada", "fruit": "PEAR", "counts": [1, 2],
+        "position": [1.5, -2], "tint": "#FF000080"}, {}]})",
+                                     "shelf.json");
+    const Shelf shelf = ReadRecord<Shelf>(data, "shelf.json");
+    ASSERT_EQ(shelf.baskets.size(), 2u);
+    EXPECT_EQ(shelf.baskets[0].fruit, Fruit::PEAR);
+    EXPECT_EQ(shelf.baskets[0].counts, (std::vector<int>{1, 2}));
+    EXPECT_FALSE(shelf.baskets[0].weight.has_value());
+    EXPECT_FLOAT_EQ(shelf.baskets[0].position.y, -2.0f);
+    EXPECT_NEAR(shelf.baskets[0].tint.a, 0.5f, 0.01f);
+    EXPECT_EQ(shelf.baskets[1].owner, "");
+
+    const Shelf again = ReadRecord<Shelf>(ParseData(PrintData(WriteData(shelf)), "again"), "again");
+    EXPECT_EQ(again.baskets[0].owner, "Ada");
+    EXPECT_EQ(PrintData(WriteData(shelf.baskets[0].fruit, {EnumStyle::Number})), "3");
+    EXPECT_EQ(ReadRecord<Basket>(ParseData(R"({"fruit": 3})", "n"), "n").fruit, Fruit::PEAR);
+}
+
+TEST(RecordTest, ErrorsNameTheFileTheFieldAndWhatWasExpected) {
+    struct Case {
+        const char* json;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"baskets": [{}, {"fruit": "PLUM"}]})",
+         "shelf.json: baskets[1].fruit expected one of APPLE, PEAR, found \"PLUM\""},
+        {R"({"baskets": [{"counts": [1, "two"]}]})", "shelf.json: baskets[0].counts[1] expected an integer, found \"two\""},
+        {R"({"baskets": [{"colour": 1}]})", "shelf.json: baskets[0].colour is not a field of this record"},
+        {R"({"baskets": {}})", "shelf.json: baskets expected an array, found an object"},
+        {R"({"baskets": [)", "shelf.json: not valid JSON"},
+    };
+    for (const Case& c : cases) {
+        try {
+            (void)ReadRecord<Shelf>(ParseData(c.json, "shelf.json"), "shelf.json");
+            ADD_FAILURE() << c.json << " was accepted";
+        } catch (const ContentError& error) {
+            EXPECT_NE(std::string{error.what()}.find(c.message), std::string::npos) << error.what();
+        }
+    }
+    const DataValue stored = ParseData(R"({"owner": "Bo", "addedLater": true})", "doc");
+    EXPECT_EQ(ReadRecord<Basket>(stored, "doc", {UnknownFields::Skip}).owner, "Bo");
+}
+
+} // namespace
+} // namespace quill
