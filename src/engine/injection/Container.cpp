@@ -137,6 +137,13 @@ void Container::Build() {
     for (const auto& check : _checks) {
         check();
     }
+}
+
+void Container::Initialize() {
+    if (!_built || _initialized) {
+        return;
+    }
+    _initialized = true;
     for (std::size_t i = 0; i < _bindings.size(); ++i) {
         if (IInitializable* initializable = _bindings[i]->initializable) {
             initializable->Initialize();

@@ -134,9 +134,18 @@ public:
     void AddSource(Container& source);
     void RemoveSource(Container& source);
 
-    /// Creates the single instances, binds every pending `Injected`, checks every factory and transient,
-    /// then initialises in binding order. A missing binding fails here, naming both types.
+    /// Creates the single instances, binds every pending `Injected` and checks every factory and
+    /// transient. A missing binding fails here, naming both types.
     void Build();
+
+    /// Calls the initialise hooks in binding order; a scene does this once its objects are awake.
+    void Initialize();
+
+    /// `Build` then `Initialize`, for containers without scene objects.
+    void BuildAndInitialize() {
+        Build();
+        Initialize();
+    }
 
     /// Once per frame: ticks in binding order.
     void Tick();
@@ -246,6 +255,7 @@ private:
     std::vector<std::string> _constructing;
     TaskScope _scope;
     bool _built = false;
+    bool _initialized = false;
     bool _tornDown = false;
 };
 

@@ -74,7 +74,7 @@ TEST_F(ContainerTest, BindsCyclesByInterfaceAndRunsHooksInBindingOrder) {
     master.BindInstance(trace);
     master.Bind<Board, IBoard>();
     master.Bind<Shooter, IShooter>();
-    master.Build();
+    master.BuildAndInitialize();
     master.Tick();
     master.Teardown();
     EXPECT_EQ(trace, (std::vector<std::string>{"board:init:18", "shooter:init", "board:tick", "board:dispose"}));
@@ -87,7 +87,7 @@ TEST_F(ContainerTest, ChildrenSeeTheirParentAndSiblingSources) {
     master.BindInstance(trace);
     master.Bind<Board, IBoard>();
     master.Bind<Shooter, IShooter>();
-    master.Build();
+    master.BuildAndInitialize();
     Container popups{log, &master, "Popups"};
     std::string listener = "no-coins listener";
     popups.BindInstance(listener);
