@@ -54,7 +54,7 @@ protected:
         container.Bind<Score>();
         Commands::CommandBinderExtensions::BindCommandImmediate<AddPointsCommand>(container);
         Commands::CommandAsyncBinderExtensions::BindCommand<SlowAddCommandAsync>(container);
-        container.Build();
+        container.BuildAndInitialize();
     }
     Container container{log, nullptr, "Scene"};
 };
