@@ -3,6 +3,7 @@
 #include "engine/tasks/TaskScope.h"
 
 #include <memory>
+#include <string_view>
 
 namespace quill {
 
@@ -27,6 +28,9 @@ public:
     /// Enabled, on a node active in the hierarchy, and not destroyed.
     bool IsActiveAndEnabled() const;
     bool IsDestroyed() const { return _destroyed; }
+
+    /// Sets a property that clips animate by name ("color.a", "fillAmount" ...); false when it has none.
+    virtual bool AnimateProperty(std::string_view property, float value) { return false; }
 
     /// Work the component started and left running; it ends when the component is destroyed.
     TaskScope& Scope() { return _scope; }
