@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/ports/IDisplay.h"
+
+#include <map>
+
+namespace quill {
+
+/// A display that draws nothing: it keeps the last frame's draw list and its textures' sizes,
+/// so headless runs and tests can see what would have been drawn.
+class NullDisplay final : public IDisplay {
+public:
+    explicit NullDisplay(glm::ivec2 drawableSize) : _size(drawableSize) {}
+
+    void SetDrawableSize(glm::ivec2 size) { _size = size; }
+    void SetSafeArea(glm::ivec4 safeArea) { _safeArea = safeArea; }
+
+    glm::ivec2 DrawableSize() const override { return _size; }
+    float PixelDensity() const override { return 1.0f; }
+    glm::ivec4 SafeArea() const override { return _safeArea.value_or(glm::ivec4{0, 0, _size.x, _size.y}); }
+
+    TextureId CreateTexture(const Image& image, bool mipmaps) override;
+    void UpdateTexture(TextureId texture, int x, int y, const Image& region) override;
+    void DestroyTexture(TextureId texture) override { _textures.erase(texture); }
+
+    void Render(const DrawList& frame) override { _lastFrame = frame; }
+    void Present() override { ++_presented; }
+    Image ReadPixels() override;
+
+    const DrawList& LastFrame() const { return _lastFrame; }
+    int PresentedFrames() const { return _presented; }
+    std::size_t LiveTextures() const { return _textures.size(); }
+
+private:
+    glm::ivec2 _size;
+    std::optional<glm::ivec4> _safeArea;
+    std::map<TextureId, glm::ivec2> _textures;
+    TextureId _next = 1;
+    DrawList _lastFrame;
+    int _presented = 0;
+};
+
+} // namespace quill
