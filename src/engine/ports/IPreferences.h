@@ -15,6 +15,7 @@ public:
     virtual void SetInt(const std::string& key, int value) = 0;
     virtual bool HasKey(const std::string& key) const = 0;
     virtual void DeleteKey(const std::string& key) = 0;
+    virtual void DeleteAll() = 0;
     /// Makes every change durable now.
     virtual void Save() = 0;
 };

@@ -16,6 +16,7 @@ public:
     void SetInt(const std::string& key, int value) override { _values[key] = value; }
     bool HasKey(const std::string& key) const override { return _values.contains(key); }
     void DeleteKey(const std::string& key) override { _values.erase(key); }
+    void DeleteAll() override { _values.clear(); }
     void Save() override { ++_saves; }
     int SaveCount() const { return _saves; }
 
