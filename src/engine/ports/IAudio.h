@@ -32,6 +32,9 @@ public:
 
     /// Pauses or resumes everything, when the application goes to the background and back.
     virtual void SetSuspended(bool suspended) = 0;
+
+    /// Called once per frame with the real time that passed; a device that keeps its own time ignores it.
+    virtual void Update(float realSeconds) {}
 };
 
 } // namespace quill

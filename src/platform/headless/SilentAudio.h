@@ -17,6 +17,7 @@ public:
     /// Moves every playing voice on by `seconds` of the clock, scaled by its pitch; the owner calls it
     /// once a frame because nothing else here knows the time.
     void Advance(float seconds);
+    void Update(float realSeconds) override { Advance(realSeconds); }
 
     bool HasDevice() const override { return false; }
     AudioClipId LoadClip(const std::filesystem::path& path) override;
