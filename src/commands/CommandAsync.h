@@ -73,7 +73,9 @@ class CommandAsyncWithResultBase : public ICommandAsyncWithResult<TResult>,
                                    public std::enable_shared_from_this<CommandAsyncWithResultBase<TResult>> {
 public:
     explicit CommandAsyncWithResultBase(quill::Injector& injector) : CommandRunner(injector) {}
-    quill::TaskHandle<TResult> Execute() final { return this->template Start<TResult>(this->shared_from_this()); }
+    quill::TaskHandle<TResult> Execute() final {
+        return this->template Start<TResult>(this->shared_from_this());
+    }
 
     virtual quill::Task<TResult> ExecuteAsync() = 0;
 };

@@ -35,7 +35,7 @@ void BoardElementsSpritesProvider::EnsureInitialized() {
 }
 
 const quill::Sprite* BoardElementsSpritesProvider::ColorSprite(BubbleColor color,
-                                                              const quill::Sprite* const (&byColor)[6]) {
+                                                               const quill::Sprite* const (&byColor)[6]) {
     switch (color) {
     case BubbleColor::GREEN:
         return byColor[0];
@@ -57,12 +57,12 @@ const quill::Sprite* BoardElementsSpritesProvider::ColorSprite(BubbleColor color
 }
 
 const quill::Sprite* BoardElementsSpritesProvider::GetBubbleSprite(BubbleType type, BubbleColor color,
-                                                                  BombType bombType) {
+                                                                   BombType bombType) {
     EnsureInitialized();
     switch (type) {
     case BubbleType::NORMAL:
-        return ColorSprite(color,
-                           {_greenBubble, _pinkBubble, _blueBubble, _yellowBubble, _purpleBubble, _orangeBubble});
+        return ColorSprite(
+            color, {_greenBubble, _pinkBubble, _blueBubble, _yellowBubble, _purpleBubble, _orangeBubble});
     case BubbleType::BOMB:
         switch (bombType) {
         case BombType::SMALL:
@@ -101,14 +101,16 @@ const quill::Sprite* BoardElementsSpritesProvider::LeafMissionItem() {
     return _leafMissionItem;
 }
 
-const quill::Sprite* BoardElementsSpritesProvider::GetBubblesSpawnerCellSprite(BubbleType type, BubbleColor color) {
+const quill::Sprite* BoardElementsSpritesProvider::GetBubblesSpawnerCellSprite(BubbleType type,
+                                                                               BubbleColor color) {
     EnsureInitialized();
     if (type != BubbleType::NORMAL) {
         _log->Error("Not familiar with bubble type: " + quill::EnumName(type));
         return _naBubble;
     }
-    return ColorSprite(color, {_greenBubblesSpawnerCell, _pinkBubblesSpawnerCell, _blueBubblesSpawnerCell,
-                               _yellowBubblesSpawnerCell, _purpleBubblesSpawnerCell, _orangeBubblesSpawnerCell});
+    return ColorSprite(color,
+                       {_greenBubblesSpawnerCell, _pinkBubblesSpawnerCell, _blueBubblesSpawnerCell,
+                        _yellowBubblesSpawnerCell, _purpleBubblesSpawnerCell, _orangeBubblesSpawnerCell});
 }
 
 const quill::Sprite* BoardElementsSpritesProvider::GetLeafsSpawnerCellSprite() {

@@ -4,7 +4,6 @@
 #include "engine/tasks/Task.h"
 
 #include <boost/describe.hpp>
-
 #include <memory>
 #include <string>
 

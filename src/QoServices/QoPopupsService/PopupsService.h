@@ -1,9 +1,9 @@
 #pragma once
 
 #include "QoServices/QoPopupsService/PopupContracts.h"
+#include "engine/content/Record.h"
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
-#include "engine/content/Record.h"
 #include "engine/injection/Container.h"
 #include "engine/injection/Hooks.h"
 #include "engine/scene/World.h"
@@ -30,7 +30,8 @@ public:
     virtual void Initialize(std::optional<PopupServiceSetupData> setupData) = 0;
     virtual bool IsPopupOpened(T type) const = 0;
     /// Done when the open animation has ended.
-    virtual quill::TaskHandle<> OpenPopup(std::shared_ptr<IPopupData<T>> data, IPopupListener<T>& listener) = 0;
+    virtual quill::TaskHandle<> OpenPopup(std::shared_ptr<IPopupData<T>> data,
+                                          IPopupListener<T>& listener) = 0;
     /// Done when the view is destroyed; a close of a popup that is closing already waits for that close.
     virtual quill::TaskHandle<> ClosePopup(T type) = 0;
     virtual std::vector<T> GetAllActivePopups() const = 0;
@@ -40,7 +41,8 @@ public:
 template <class T>
 class PopupsService : public IPopupsService<T>, public quill::ITickable {
 public:
-    explicit PopupsService(quill::Injector& container) : _container(container), _log(container), _world(container) {}
+    explicit PopupsService(quill::Injector& container)
+        : _container(container), _log(container), _world(container) {}
 
     quill::Event<void(T)>& OnPopupOpen() override { return _onPopupOpen; }
     quill::Event<void(T)>& OnPopupClosed() override { return _onPopupClosed; }
@@ -163,7 +165,8 @@ protected:
                                      ? name
                                      : _setupData->PopupViewAssetsSourceFolderPath + "/" + name;
         if (_setupData->ViewAssetAssetsSourceType != PopupViewAssetsSourceType::ResourcesFolder) {
-            _log->Error("Cannot load popup from source: {}", quill::EnumName(_setupData->ViewAssetAssetsSourceType));
+            _log->Error("Cannot load popup from source: {}",
+                        quill::EnumName(_setupData->ViewAssetAssetsSourceType));
             _log->Error("Cannot clone popup, popup is null");
             return nullptr;
         }

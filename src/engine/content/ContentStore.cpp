@@ -1,12 +1,14 @@
 #include "engine/content/ContentStore.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+
+#include <fmt/format.h>
 
 namespace quill {
 
-bool ContentStore::Exists(std::string_view relative) const { return std::filesystem::exists(PathOf(relative)); }
+bool ContentStore::Exists(std::string_view relative) const {
+    return std::filesystem::exists(PathOf(relative));
+}
 
 const DataValue& ContentStore::Read(std::string_view relative) {
     if (const auto found = _cache.find(relative); found != _cache.end()) {

@@ -15,7 +15,9 @@ public:
     explicit ContentStore(std::filesystem::path root) : _root(std::move(root)) {}
 
     const std::filesystem::path& Root() const { return _root; }
-    std::filesystem::path PathOf(std::string_view relative) const { return _root / std::filesystem::path(relative); }
+    std::filesystem::path PathOf(std::string_view relative) const {
+        return _root / std::filesystem::path(relative);
+    }
     bool Exists(std::string_view relative) const;
 
     /// A JSON file by its path inside the content folder, such as "templates/PopupFrame.json".

@@ -1,10 +1,10 @@
 #include "engine/content/DataValue.h"
 
-#include <fmt/format.h>
-#include <nlohmann/json.hpp>
-
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
+
+#include <fmt/format.h>
 
 namespace quill {
 
@@ -130,7 +130,8 @@ DataValue ParseData(std::string_view text, std::string_view source) {
     try {
         return FromJson(Json::parse(text.begin(), text.end(), nullptr, true, true));
     } catch (const Json::parse_error& error) {
-        throw ContentError(fmt::format("{}: not valid JSON at byte {}: {}", source, error.byte, error.what()));
+        throw ContentError(
+            fmt::format("{}: not valid JSON at byte {}: {}", source, error.byte, error.what()));
     }
 }
 
@@ -144,6 +145,8 @@ DataValue ReadDataFile(const std::filesystem::path& path) {
     return ParseData(text.str(), path.string());
 }
 
-std::string PrintData(const DataValue& value, bool pretty) { return ToJson(value).dump(pretty ? 2 : -1); }
+std::string PrintData(const DataValue& value, bool pretty) {
+    return ToJson(value).dump(pretty ? 2 : -1);
+}
 
 } // namespace quill

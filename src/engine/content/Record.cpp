@@ -31,8 +31,8 @@ void DataTraits<Color>::Read(const DataValue& data, Color& out, const DataPath& 
 
 DataValue DataTraits<Color>::Write(const Color& value, const WriteOptions&) {
     const auto channel = [](float c) { return static_cast<int>(c * 255.0f + 0.5f); };
-    return DataValue{
-        fmt::format("#{:02X}{:02X}{:02X}{:02X}", channel(value.r), channel(value.g), channel(value.b), channel(value.a))};
+    return DataValue{fmt::format("#{:02X}{:02X}{:02X}{:02X}", channel(value.r), channel(value.g),
+                                 channel(value.b), channel(value.a))};
 }
 
 } // namespace quill

@@ -5,14 +5,14 @@
 
 #include <boost/describe.hpp>
 #include <boost/mp11.hpp>
-#include <fmt/format.h>
 #include <glm/glm.hpp>
-
 #include <map>
 #include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
+
+#include <fmt/format.h>
 
 namespace quill {
 
@@ -100,7 +100,9 @@ struct DataTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
         }
         out = static_cast<T>(data.AsInteger());
     }
-    static DataValue Write(T value, const WriteOptions&) { return DataValue{static_cast<std::int64_t>(value)}; }
+    static DataValue Write(T value, const WriteOptions&) {
+        return DataValue{static_cast<std::int64_t>(value)};
+    }
 };
 
 template <class T>
@@ -126,7 +128,8 @@ struct DataTraits<std::string> {
 };
 
 template <class E>
-struct DataTraits<E, std::enable_if_t<std::is_enum_v<E> && boost::describe::has_describe_enumerators<E>::value>> {
+struct DataTraits<
+    E, std::enable_if_t<std::is_enum_v<E> && boost::describe::has_describe_enumerators<E>::value>> {
     static void Read(const DataValue& data, E& out, const DataPath& where, const ReadOptions&) {
         if (data.IsInteger()) {
             out = static_cast<E>(data.AsInteger());
@@ -155,7 +158,8 @@ struct DataTraits<E, std::enable_if_t<std::is_enum_v<E> && boost::describe::has_
 
 template <class T>
 struct DataTraits<std::vector<T>> {
-    static void Read(const DataValue& data, std::vector<T>& out, const DataPath& where, const ReadOptions& options) {
+    static void Read(const DataValue& data, std::vector<T>& out, const DataPath& where,
+                     const ReadOptions& options) {
         if (!data.IsArray()) {
             where.Expected("an array", data);
         }
@@ -247,7 +251,8 @@ struct DataTraits<Color> {
 
 /// Described structs read as objects of their fields; absent fields keep their defaults.
 template <class T>
-struct DataTraits<T, std::enable_if_t<boost::describe::has_describe_members<T>::value && !std::is_union_v<T>>> {
+struct DataTraits<T,
+                  std::enable_if_t<boost::describe::has_describe_members<T>::value && !std::is_union_v<T>>> {
     using Members =
         boost::describe::describe_members<T, boost::describe::mod_public | boost::describe::mod_inherited>;
 
@@ -264,7 +269,8 @@ struct DataTraits<T, std::enable_if_t<boost::describe::has_describe_members<T>::
                 }
             });
             if (!known && options.unknownFields == UnknownFields::Refuse) {
-                where.Member(key).Fail(fmt::format("is not a field of this record (its fields: {})", FieldNames()));
+                where.Member(key).Fail(
+                    fmt::format("is not a field of this record (its fields: {})", FieldNames()));
             }
         }
     }

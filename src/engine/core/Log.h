@@ -2,10 +2,10 @@
 
 #include "engine/core/Event.h"
 
-#include <fmt/format.h>
-
 #include <string>
 #include <string_view>
+
+#include <fmt/format.h>
 
 namespace quill {
 

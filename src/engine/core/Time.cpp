@@ -8,7 +8,8 @@ void Time::Advance(Microseconds realDelta) {
     ++_frameCount;
     _realTime += realDelta;
     _unscaledDelta = std::clamp(realDelta, Microseconds{0}, MAX_DELTA);
-    _delta = Microseconds{static_cast<std::int64_t>(static_cast<double>(_unscaledDelta.count()) * _timeScale)};
+    _delta =
+        Microseconds{static_cast<std::int64_t>(static_cast<double>(_unscaledDelta.count()) * _timeScale)};
     _gameTime += _delta;
 }
 

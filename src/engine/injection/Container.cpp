@@ -36,7 +36,9 @@ Container::Constructing::Constructing(Container& container, std::string typeName
     _container._constructing.push_back(std::move(typeName));
 }
 
-Container::Constructing::~Constructing() { _container._constructing.pop_back(); }
+Container::Constructing::~Constructing() {
+    _container._constructing.pop_back();
+}
 
 void Container::AddSource(Container& source) {
     if (std::find(_sources.begin(), _sources.end(), &source) == _sources.end()) {
@@ -44,7 +46,9 @@ void Container::AddSource(Container& source) {
     }
 }
 
-void Container::RemoveSource(Container& source) { std::erase(_sources, &source); }
+void Container::RemoveSource(Container& source) {
+    std::erase(_sources, &source);
+}
 
 void* Container::FindHere(std::type_index type, std::shared_ptr<void>* owned) {
     const auto found = _byType.find(type);
@@ -79,7 +83,8 @@ void* Container::Find(std::type_index type, std::shared_ptr<void>* owned) {
 }
 
 void Container::AddRequest(detail::InjectedSlot& slot, std::type_index type, std::string typeName) {
-    Request request{&slot, type, std::move(typeName), _constructing.empty() ? "a scene object" : _constructing.back()};
+    Request request{&slot, type, std::move(typeName),
+                    _constructing.empty() ? "a scene object" : _constructing.back()};
     if (_built) {
         Satisfy(request);
         return;
@@ -96,8 +101,8 @@ void Container::Satisfy(const Request& request) {
     std::shared_ptr<void> owned;
     void* found = Find(request.type, &owned);
     if (found == nullptr) {
-        throw BindingError(fmt::format("{}: {} needs {}, and nothing is bound to it", _name, request.requester,
-                                       request.typeName));
+        throw BindingError(fmt::format("{}: {} needs {}, and nothing is bound to it", _name,
+                                       request.requester, request.typeName));
     }
     request.slot->_target = found;
     request.slot->_owned = std::move(owned);

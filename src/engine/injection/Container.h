@@ -5,7 +5,6 @@
 #include "engine/tasks/TaskScope.h"
 
 #include <boost/core/demangle.hpp>
-
 #include <functional>
 #include <memory>
 #include <string>
@@ -89,7 +88,8 @@ public:
             raw->SetHooks(object.get());
             raw->instance = object;
             raw->pointers[typeid(Impl)] = static_cast<void*>(object.get());
-            ((raw->pointers[typeid(Interfaces)] = static_cast<void*>(static_cast<Interfaces*>(object.get()))), ...);
+            ((raw->pointers[typeid(Interfaces)] = static_cast<void*>(static_cast<Interfaces*>(object.get()))),
+             ...);
         };
         Register<Impl, Interfaces...>(std::move(binding));
     }
@@ -101,7 +101,8 @@ public:
         binding->typeName = TypeName<T>();
         binding->SetHooks(&object);
         binding->pointers[typeid(T)] = static_cast<void*>(&object);
-        ((binding->pointers[typeid(Interfaces)] = static_cast<void*>(static_cast<Interfaces*>(&object))), ...);
+        ((binding->pointers[typeid(Interfaces)] = static_cast<void*>(static_cast<Interfaces*>(&object))),
+         ...);
         Register<T, Interfaces...>(std::move(binding));
     }
 

@@ -4,7 +4,6 @@
 #include "engine/ports/IWindow.h"
 
 #include <glm/glm.hpp>
-
 #include <map>
 #include <vector>
 

@@ -16,7 +16,8 @@ public:
     virtual glm::ivec2 DrawableSize() const = 0;
     /// Drawable pixels per window point.
     virtual float PixelDensity() const = 0;
-    /// The part of the drawable clear of notches and rounded corners: x, y from the bottom-left, width, height.
+    /// The part of the drawable clear of notches and rounded corners: x, y from the bottom-left, width,
+    /// height.
     virtual glm::ivec4 SafeArea() const = 0;
 
     /// Uploads straight-alpha RGBA pixels; the display premultiplies them and builds mipmaps when asked.

@@ -6,10 +6,10 @@ namespace quill {
 
 /// One rasterised glyph: coverage in the alpha channel of white pixels, and how to place it.
 struct GlyphBitmap {
-    Image image;        // may be empty for blanks
-    int offsetX = 0;    // from the pen position to the bitmap's left edge
-    int offsetY = 0;    // from the baseline up to the bitmap's top edge
-    float advance = 0;  // pen movement after the glyph
+    Image image;       // may be empty for blanks
+    int offsetX = 0;   // from the pen position to the bitmap's left edge
+    int offsetY = 0;   // from the baseline up to the bitmap's top edge
+    float advance = 0; // pen movement after the glyph
 };
 
 struct FontMetrics {

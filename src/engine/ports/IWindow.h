@@ -1,8 +1,7 @@
 #pragma once
 
-#include <glm/glm.hpp>
-
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <vector>
 
 namespace quill {
@@ -12,9 +11,9 @@ enum class InputEventType : std::uint8_t {
     PointerMove,
     PointerUp,
     PointerCancel,
-    Back,        // the system back gesture or the Escape key
+    Back, // the system back gesture or the Escape key
     Resized,
-    Paused,      // the application went to the background
+    Paused, // the application went to the background
     Resumed,
     Quit,
 };

@@ -2,9 +2,8 @@
 
 #include "engine/scene/World.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace quill {
 
@@ -35,7 +34,9 @@ const Screen& Camera::GetScreen() const {
     return *_screen;
 }
 
-float Camera::HalfWidth() const { return _orthographicSize * GetScreen().Aspect(); }
+float Camera::HalfWidth() const {
+    return _orthographicSize * GetScreen().Aspect();
+}
 
 glm::mat4 Camera::ViewProjection() const {
     const float halfWidth = HalfWidth();
@@ -64,12 +65,15 @@ glm::vec3 Camera::ScreenToViewportPoint(glm::vec3 screen) const {
             screen.y / static_cast<float>(std::max(canvas.Height(), 1)), screen.z};
 }
 
-glm::vec3 Camera::ScreenToWorldPoint(glm::vec3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+glm::vec3 Camera::ScreenToWorldPoint(glm::vec3 screen) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(screen));
+}
 
 glm::vec3 Camera::WorldToScreenPoint(glm::vec3 world) const {
     const glm::vec3 viewport = WorldToViewportPoint(world);
     const Screen& canvas = GetScreen();
-    return {viewport.x * static_cast<float>(canvas.Width()), viewport.y * static_cast<float>(canvas.Height()), world.z};
+    return {viewport.x * static_cast<float>(canvas.Width()), viewport.y * static_cast<float>(canvas.Height()),
+            world.z};
 }
 
 void Camera::AddToStack(Camera& overlay) {

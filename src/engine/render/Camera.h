@@ -5,7 +5,6 @@
 #include "engine/scene/Node.h"
 
 #include <boost/describe.hpp>
-
 #include <optional>
 #include <string>
 #include <vector>

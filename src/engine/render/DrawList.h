@@ -2,9 +2,8 @@
 
 #include "engine/core/Color.h"
 
-#include <glm/glm.hpp>
-
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <optional>
 #include <vector>
 
@@ -23,16 +22,16 @@ struct DrawVertex {
 /// How a batch touches the stencil buffer: sprite masks write a value, masked sprites test against it.
 enum class StencilMode : std::uint8_t {
     None,
-    WriteMask,     // draws nothing visible; marks covered pixels where the texture's alpha is above the cutoff
-    InsideMask,    // visible only where the mask was written
-    OutsideMask,   // visible only where the mask was not written
+    WriteMask,   // draws nothing visible; marks covered pixels where the texture's alpha is above the cutoff
+    InsideMask,  // visible only where the mask was written
+    OutsideMask, // visible only where the mask was not written
 };
 
 /// What the fragment stage does with a batch.
 enum class MaterialKind : std::uint8_t {
-    Sprite,   // texture times vertex colour
-    Fill,     // the sprite as a flat colour: texture alpha times vertex colour (highlights, silhouettes)
-    Text,     // a single-channel glyph atlas held in alpha, times vertex colour
+    Sprite, // texture times vertex colour
+    Fill,   // the sprite as a flat colour: texture alpha times vertex colour (highlights, silhouettes)
+    Text,   // a single-channel glyph atlas held in alpha, times vertex colour
 };
 
 /// A run of quads that share texture, material and stencil state, in drawing order.
@@ -49,7 +48,7 @@ struct DrawBatch {
 struct DrawPass {
     glm::mat4 viewProjection{1.0f};
     glm::ivec4 viewport{0, 0, 0, 0}; // x, y from the bottom-left, width, height in drawable pixels
-    std::optional<Color> clearColor;  // the base camera clears; overlays draw on top
+    std::optional<Color> clearColor; // the base camera clears; overlays draw on top
     bool clearStencil = true;
     std::vector<DrawBatch> batches;
 };

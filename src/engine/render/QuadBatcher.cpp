@@ -7,8 +7,8 @@ DrawPass& QuadBatcher::BeginPass(DrawPass pass) {
     return _frame.passes.back();
 }
 
-void QuadBatcher::AddQuad(const QuadState& state, const std::array<glm::vec2, 4>& corners, const glm::vec4& uv,
-                          Color color) {
+void QuadBatcher::AddQuad(const QuadState& state, const std::array<glm::vec2, 4>& corners,
+                          const glm::vec4& uv, Color color) {
     if (_frame.passes.empty()) {
         return;
     }
@@ -27,7 +27,8 @@ void QuadBatcher::AddQuad(const QuadState& state, const std::array<glm::vec2, 4>
             return;
         }
     }
-    pass.batches.push_back(DrawBatch{state.texture, state.material, state.stencil, state.stencilRef, quad, 1});
+    pass.batches.push_back(
+        DrawBatch{state.texture, state.material, state.stencil, state.stencilRef, quad, 1});
 }
 
 namespace {
@@ -39,16 +40,18 @@ glm::vec2 Apply(const glm::mat4& transform, glm::vec2 point) {
 
 void QuadBatcher::AddSpritePart(const QuadState& state, const Sprite& sprite, const glm::mat4& transform,
                                 glm::vec4 local, glm::vec4 fraction, Color color) {
-    const glm::vec4 uv{glm::mix(sprite.uv.x, sprite.uv.z, fraction.x), glm::mix(sprite.uv.w, sprite.uv.y, fraction.w),
-                       glm::mix(sprite.uv.x, sprite.uv.z, fraction.z), glm::mix(sprite.uv.w, sprite.uv.y, fraction.y)};
-    const std::array<glm::vec2, 4> corners{
-        Apply(transform, {local.x, local.y}), Apply(transform, {local.x + local.z, local.y}),
-        Apply(transform, {local.x + local.z, local.y + local.w}), Apply(transform, {local.x, local.y + local.w})};
+    const glm::vec4 uv{
+        glm::mix(sprite.uv.x, sprite.uv.z, fraction.x), glm::mix(sprite.uv.w, sprite.uv.y, fraction.w),
+        glm::mix(sprite.uv.x, sprite.uv.z, fraction.z), glm::mix(sprite.uv.w, sprite.uv.y, fraction.y)};
+    const std::array<glm::vec2, 4> corners{Apply(transform, {local.x, local.y}),
+                                           Apply(transform, {local.x + local.z, local.y}),
+                                           Apply(transform, {local.x + local.z, local.y + local.w}),
+                                           Apply(transform, {local.x, local.y + local.w})};
     AddQuad(state, corners, uv, color);
 }
 
-void QuadBatcher::AddSprite(const QuadState& state, const Sprite& sprite, const glm::mat4& transform, Color color,
-                            bool flipX, bool flipY) {
+void QuadBatcher::AddSprite(const QuadState& state, const Sprite& sprite, const glm::mat4& transform,
+                            Color color, bool flipX, bool flipY) {
     const glm::vec2 size = sprite.Size();
     const glm::vec2 origin = -sprite.pivot * size;
     glm::vec4 fraction{0.0f, 0.0f, 1.0f, 1.0f};
@@ -68,7 +71,8 @@ void QuadBatcher::AddSlicedSprite(const QuadState& state, const Sprite& sprite, 
         AddSpritePart(state, sprite, transform, {origin.x, origin.y, size.x, size.y}, {0, 0, 1, 1}, color);
         return;
     }
-    // Borders keep their size in world units; when the target is smaller than both borders, they shrink evenly.
+    // Borders keep their size in world units; when the target is smaller than both borders, they shrink
+    // evenly.
     const glm::vec4 borderUnits = sprite.border / sprite.pixelsPerUnit;
     const float shrinkX = std::min(1.0f, size.x / std::max(borderUnits.x + borderUnits.z, 1e-6f));
     const float shrinkY = std::min(1.0f, size.y / std::max(borderUnits.y + borderUnits.w, 1e-6f));

@@ -24,25 +24,29 @@ public:
 
     DrawPass& BeginPass(DrawPass pass);
 
-    /// Corners in world units in the order bottom-left, bottom-right, top-right, top-left; `color` is straight.
-    void AddQuad(const QuadState& state, const std::array<glm::vec2, 4>& corners, const glm::vec4& uv, Color color);
+    /// Corners in world units in the order bottom-left, bottom-right, top-right, top-left; `color` is
+    /// straight.
+    void AddQuad(const QuadState& state, const std::array<glm::vec2, 4>& corners, const glm::vec4& uv,
+                 Color color);
 
     /// A sprite's rectangle under a transform, drawn whole.
     void AddSprite(const QuadState& state, const Sprite& sprite, const glm::mat4& transform, Color color,
                    bool flipX = false, bool flipY = false);
     /// A sprite stretched to `size` world units around its pivot, keeping its border unscaled (nine-slice).
-    void AddSlicedSprite(const QuadState& state, const Sprite& sprite, const glm::mat4& transform, glm::vec2 size,
-                         Color color);
+    void AddSlicedSprite(const QuadState& state, const Sprite& sprite, const glm::mat4& transform,
+                         glm::vec2 size, Color color);
     /// A sub-rectangle of a sprite: `local` is the rectangle in the node's units (x, y, width, height) and
     /// `fraction` which part of the sprite it shows (left, bottom, right, top in 0..1).
-    void AddSpritePart(const QuadState& state, const Sprite& sprite, const glm::mat4& transform, glm::vec4 local,
-                       glm::vec4 fraction, Color color);
+    void AddSpritePart(const QuadState& state, const Sprite& sprite, const glm::mat4& transform,
+                       glm::vec4 local, glm::vec4 fraction, Color color);
 
 private:
     DrawList& _frame;
 };
 
 /// Colour with alpha multiplied in, as the renderer blends.
-inline Color Premultiplied(Color color) { return {color.r * color.a, color.g * color.a, color.b * color.a, color.a}; }
+inline Color Premultiplied(Color color) {
+    return {color.r * color.a, color.g * color.a, color.b * color.a, color.a};
+}
 
 } // namespace quill

@@ -57,7 +57,8 @@ void RenderSystem::CollectRenderers() {
         sorted.push_back(_renderers[index]);
     }
     _renderers.swap(sorted);
-    std::sort(_cameras.begin(), _cameras.end(), [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
+    std::sort(_cameras.begin(), _cameras.end(),
+              [](const Camera* a, const Camera* b) { return a->Depth() < b->Depth(); });
 }
 
 Camera* RenderSystem::MainCamera() const {
@@ -86,12 +87,14 @@ void RenderSystem::DrawCamera(QuadBatcher& batcher, Camera& camera, bool clear) 
     batcher.BeginPass(std::move(pass));
     RenderContext context{_sprites, camera};
     for (Renderer* renderer : _renderers) {
-        if (renderer->IsMask() && renderer->IsActiveAndEnabled() && camera.Draws(renderer->GetNode().Layer())) {
+        if (renderer->IsMask() && renderer->IsActiveAndEnabled() &&
+            camera.Draws(renderer->GetNode().Layer())) {
             renderer->Emit(batcher, context);
         }
     }
     for (Renderer* renderer : _renderers) {
-        if (!renderer->IsMask() && renderer->IsActiveAndEnabled() && camera.Draws(renderer->GetNode().Layer())) {
+        if (!renderer->IsMask() && renderer->IsActiveAndEnabled() &&
+            camera.Draws(renderer->GetNode().Layer())) {
             renderer->Emit(batcher, context);
         }
     }

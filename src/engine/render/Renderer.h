@@ -4,7 +4,6 @@
 #include "engine/scene/Node.h"
 
 #include <boost/describe.hpp>
-
 #include <string>
 
 namespace quill {

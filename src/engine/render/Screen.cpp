@@ -7,7 +7,8 @@ namespace quill {
 
 void Screen::ChooseShape(glm::ivec2 drawable, glm::ivec4 safeArea, float pixelDensity) {
     _pixelDensity = pixelDensity > 0.0f ? pixelDensity : 1.0f;
-    const float aspect = drawable.y > 0 ? static_cast<float>(drawable.x) / static_cast<float>(drawable.y) : 9.0f / 16.0f;
+    const float aspect =
+        drawable.y > 0 ? static_cast<float>(drawable.x) / static_cast<float>(drawable.y) : 9.0f / 16.0f;
     _aspect = std::clamp(aspect, NARROWEST_ASPECT, WIDEST_ASPECT);
     Resize(drawable, safeArea);
 }
@@ -23,12 +24,15 @@ void Screen::Resize(glm::ivec2 drawable, glm::ivec4 safeArea) {
     } else {
         viewportHeight = static_cast<int>(std::lround(width / _aspect));
     }
-    _viewport = {(drawable.x - viewportWidth) / 2, (drawable.y - viewportHeight) / 2, viewportWidth, viewportHeight};
+    _viewport = {(drawable.x - viewportWidth) / 2, (drawable.y - viewportHeight) / 2, viewportWidth,
+                 viewportHeight};
     // The safe area arrives in drawable pixels; clip it to the canvas and make it canvas-relative.
     const float left = std::max(static_cast<float>(safeArea.x - _viewport.x), 0.0f);
     const float bottom = std::max(static_cast<float>(safeArea.y - _viewport.y), 0.0f);
-    const float right = std::min(static_cast<float>(safeArea.x + safeArea.z - _viewport.x), static_cast<float>(viewportWidth));
-    const float top = std::min(static_cast<float>(safeArea.y + safeArea.w - _viewport.y), static_cast<float>(viewportHeight));
+    const float right = std::min(static_cast<float>(safeArea.x + safeArea.z - _viewport.x),
+                                 static_cast<float>(viewportWidth));
+    const float top = std::min(static_cast<float>(safeArea.y + safeArea.w - _viewport.y),
+                               static_cast<float>(viewportHeight));
     _safeArea = {left, bottom, std::max(right - left, 0.0f), std::max(top - bottom, 0.0f)};
     OnResized();
 }

@@ -64,7 +64,8 @@ void SpriteRenderer::Emit(QuadBatcher& batcher, RenderContext& context) {
     if (sprite == nullptr || _color.a <= 0.0f) {
         return;
     }
-    const MaterialKind material = _material == SpriteMaterial::Fill ? MaterialKind::Fill : MaterialKind::Sprite;
+    const MaterialKind material =
+        _material == SpriteMaterial::Fill ? MaterialKind::Fill : MaterialKind::Sprite;
     const QuadState state = StateFor(_maskInteraction, sprite->texture, material);
     const glm::mat4 transform = GetNode().WorldMatrix();
     if (_drawMode == SpriteDrawMode::Sliced && _size) {
@@ -79,7 +80,9 @@ void SpriteMask::Configure(const Props& props) {
     _size = props.size;
 }
 
-void SpriteMask::SetSprite(std::string name) { _spriteName = std::move(name); }
+void SpriteMask::SetSprite(std::string name) {
+    _spriteName = std::move(name);
+}
 
 void SpriteMask::Emit(QuadBatcher& batcher, RenderContext& context) {
     const Sprite* sprite = context.sprites.Find(_spriteName);

@@ -28,7 +28,8 @@ public:
         SpriteMaterial material = SpriteMaterial::Sprite;
     };
     BOOST_DESCRIBE_CLASS(Props, (),
-                         (sprite, color, drawMode, size, flipX, flipY, sortingLayer, order, maskInteraction, material),
+                         (sprite, color, drawMode, size, flipX, flipY, sortingLayer, order, maskInteraction,
+                          material),
                          (), ())
 
     explicit SpriteRenderer(Node& node) : Renderer(node) {}

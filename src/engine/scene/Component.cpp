@@ -5,9 +5,13 @@
 
 namespace quill {
 
-World& Component::GetWorld() const { return _node.GetWorld(); }
+World& Component::GetWorld() const {
+    return _node.GetWorld();
+}
 
-bool Component::IsActiveAndEnabled() const { return _enabled && !_destroyed && _node.IsActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+    return _enabled && !_destroyed && _node.IsActiveInHierarchy();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled || _destroyed) {

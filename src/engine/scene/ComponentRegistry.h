@@ -18,7 +18,8 @@ concept HasProps = requires(T& component, const typename T::Props& props) { comp
 /// interfaces a scene binds it to. It belongs to one engine.
 class ComponentRegistry {
 public:
-    using Factory = std::function<std::shared_ptr<Component>(Node&, Injector*, const DataValue&, const DataPath&)>;
+    using Factory =
+        std::function<std::shared_ptr<Component>(Node&, Injector*, const DataValue&, const DataPath&)>;
     using Binder = std::function<void(Container&, Component&)>;
 
     /// Registers `T` under `name`. A `T` constructible from (Node&, Injector&) is injected; a `T` with
@@ -30,8 +31,8 @@ public:
             std::shared_ptr<T> component;
             if constexpr (std::is_constructible_v<T, Node&, Injector&>) {
                 if (injector == nullptr) {
-                    where.Fail(fmt::format("{} needs services, so it must be made through a scene's container",
-                                           TypeName<T>()));
+                    where.Fail(fmt::format(
+                        "{} needs services, so it must be made through a scene's container", TypeName<T>()));
                 }
                 const Injector::Constructing constructing{*injector, TypeName<T>()};
                 component = std::make_shared<T>(node, *injector);
@@ -43,7 +44,8 @@ public:
                 ReadData(props, values, where);
                 component->Configure(values);
             } else if (!props.AsObject().empty()) {
-                where.Member(props.AsObject().front().first).Fail("is not a property of this component (it has none)");
+                where.Member(props.AsObject().front().first)
+                    .Fail("is not a property of this component (it has none)");
             }
             return component;
         };
@@ -54,8 +56,8 @@ public:
     }
 
     bool Contains(const std::string& name) const { return _entries.contains(name); }
-    std::shared_ptr<Component> Make(const std::string& name, Node& node, Injector* injector, const DataValue& props,
-                                    const DataPath& where) const;
+    std::shared_ptr<Component> Make(const std::string& name, Node& node, Injector* injector,
+                                    const DataValue& props, const DataPath& where) const;
     void Bind(const std::string& name, Container& container, Component& component) const;
 
 private:

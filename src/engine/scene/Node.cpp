@@ -3,9 +3,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
 #include <stdexcept>
 
 namespace quill {
@@ -38,7 +37,9 @@ glm::vec3 Node::WorldScale() const {
     return _parent != nullptr ? _parent->WorldScale() * _localScale : _localScale;
 }
 
-glm::vec3 Node::TransformPoint(glm::vec3 local) const { return glm::vec3{WorldMatrix() * glm::vec4{local, 1.0f}}; }
+glm::vec3 Node::TransformPoint(glm::vec3 local) const {
+    return glm::vec3{WorldMatrix() * glm::vec4{local, 1.0f}};
+}
 
 glm::vec3 Node::InverseTransformPoint(glm::vec3 world) const {
     return glm::vec3{glm::inverse(WorldMatrix()) * glm::vec4{world, 1.0f}};
@@ -171,6 +172,8 @@ void Node::SetSiblingIndex(std::size_t index) {
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
 }
 
-void Node::SetAsLastSibling() { SetSiblingIndex(SIZE_MAX); }
+void Node::SetAsLastSibling() {
+    SetSiblingIndex(SIZE_MAX);
+}
 
 } // namespace quill

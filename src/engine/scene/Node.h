@@ -3,7 +3,6 @@
 #include "engine/scene/Component.h"
 
 #include <glm/glm.hpp>
-
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,7 +14,8 @@ class Scene;
 class World;
 
 /// An object in a scene: a name, a 2D transform with depth, a parent and children, an active flag,
-/// a render layer and components. Destroying a node removes it at once; its memory goes at the end of the frame.
+/// a render layer and components. Destroying a node removes it at once; its memory goes at the end of the
+/// frame.
 class Node : public std::enable_shared_from_this<Node> {
 public:
     Node(World& world, std::string name);
@@ -49,7 +49,9 @@ public:
     Node* Parent() const { return _parent; }
     const std::vector<std::shared_ptr<Node>>& Children() const { return _children; }
     std::size_t ChildCount() const { return _children.size(); }
-    Node* Child(std::size_t index) const { return index < _children.size() ? _children[index].get() : nullptr; }
+    Node* Child(std::size_t index) const {
+        return index < _children.size() ? _children[index].get() : nullptr;
+    }
     /// Moves the node under another parent (or to its scene's roots); keeps the world position when asked.
     void SetParent(Node* parent, bool keepWorldPosition = false);
     /// Finds a descendant by a path of names, "Frame/Title/Label".

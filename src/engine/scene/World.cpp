@@ -10,9 +10,12 @@ namespace {
 constexpr int MAX_TEMPLATE_DEPTH = 16;
 constexpr std::string_view SOURCE_KEY = "$source";
 
-const DataValue* Member(const DataValue& object, std::string_view key) { return object.Find(key); }
+const DataValue* Member(const DataValue& object, std::string_view key) {
+    return object.Find(key);
+}
 
-void RequireKeys(const DataValue& object, std::initializer_list<std::string_view> allowed, const DataPath& where) {
+void RequireKeys(const DataValue& object, std::initializer_list<std::string_view> allowed,
+                 const DataPath& where) {
     for (const auto& [key, value] : object.AsObject()) {
         if (std::find(allowed.begin(), allowed.end(), key) == allowed.end()) {
             std::string names;
@@ -112,7 +115,9 @@ World::~World() {
     _scheduler.CollectGarbage();
 }
 
-void World::RegisterInstaller(std::string name, Installer installer) { _installers[std::move(name)] = std::move(installer); }
+void World::RegisterInstaller(std::string name, Installer installer) {
+    _installers[std::move(name)] = std::move(installer);
+}
 
 void World::RegisterLayer(std::string name, int layer) {
     if (layer < 0 || layer > 31) {
@@ -208,7 +213,8 @@ Scene& World::LoadScene(const std::string& name) {
             }
             for (std::size_t i = 0; i < nodes->AsArray().size(); ++i) {
                 const DataPath at = where.Member("nodes").Item(i);
-                BuildNode(ResolveTemplates(nodes->AsArray()[i], at, 0), nullptr, &scene, &container, at, &bindings);
+                BuildNode(ResolveTemplates(nodes->AsArray()[i], at, 0), nullptr, &scene, &container, at,
+                          &bindings);
             }
         }
         if (const DataValue* installers = Member(data, "installers")) {
@@ -217,10 +223,13 @@ Scene& World::LoadScene(const std::string& name) {
             }
             for (std::size_t i = 0; i < installers->AsArray().size(); ++i) {
                 const DataValue& installer = installers->AsArray()[i];
-                const auto found = installer.IsString() ? _installers.find(installer.AsString()) : _installers.end();
+                const auto found =
+                    installer.IsString() ? _installers.find(installer.AsString()) : _installers.end();
                 if (found == _installers.end()) {
-                    where.Member("installers").Item(i).Fail(
-                        fmt::format("names {}, which is not a registered installer", PrintData(installer)));
+                    where.Member("installers")
+                        .Item(i)
+                        .Fail(fmt::format("names {}, which is not a registered installer",
+                                          PrintData(installer)));
                 }
                 found->second(container, scene);
             }
@@ -294,7 +303,8 @@ DataValue World::ResolveTemplates(const DataValue& node, const DataPath& where, 
         }
         const std::string file = fmt::format("templates/{}.json", include->AsString());
         if (!_content.Exists(file)) {
-            where.Member("template").Fail(fmt::format("names \"{}\", and there is no {}", include->AsString(), file));
+            where.Member("template")
+                .Fail(fmt::format("names \"{}\", and there is no {}", include->AsString(), file));
         }
         result = ResolveTemplates(_content.Read(file), DataPath{file, {}}, depth + 1);
     } else {
@@ -334,14 +344,16 @@ DataValue World::ResolveTemplates(const DataValue& node, const DataPath& where, 
     return result;
 }
 
-Node& World::BuildNode(const DataValue& data, Node* parent, Scene* scene, Injector* injector, const DataPath& at,
-                       std::vector<std::pair<Component*, std::string>>* bindings) {
+Node& World::BuildNode(const DataValue& data, Node* parent, Scene* scene, Injector* injector,
+                       const DataPath& at, std::vector<std::pair<Component*, std::string>>* bindings) {
     const DataValue* source = data.Find(SOURCE_KEY);
     const std::string name = NodeName(data);
     DataPath where{source && source->IsString() ? source->AsString() : at.source,
                    at.field.empty() ? name : fmt::format("{} ({})", at.field, name)};
-    RequireKeys(data, {"name", "active", "layer", "position", "rotation", "scale", "components", "children", SOURCE_KEY},
-                where);
+    RequireKeys(
+        data,
+        {"name", "active", "layer", "position", "rotation", "scale", "components", "children", SOURCE_KEY},
+        where);
     Node& node = CreateNode(name, parent, scene);
     if (const DataValue* active = data.Find("active")) {
         ReadData(*active, node._activeSelf, where.Member("active"));
@@ -429,7 +441,9 @@ Node& World::Instantiate(std::string_view templateName, Node* parent, Injector* 
     Node* made = nullptr;
     ++_suppressWake;
     try {
-        const std::size_t before = parent != nullptr ? parent->_children.size() : scene ? scene->_roots.size() : 0;
+        const std::size_t before = parent != nullptr ? parent->_children.size()
+                                   : scene           ? scene->_roots.size()
+                                                     : 0;
         try {
             made = &BuildNode(data, parent, scene, injector, where, nullptr);
         } catch (...) {

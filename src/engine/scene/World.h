@@ -43,7 +43,8 @@ public:
     Scene& LoadScene(const std::string& name);
     /// An empty scene with a container under `parent` (the engine's when null), for code-built scenes.
     Scene& CreateScene(const std::string& name, Container* parent);
-    /// Removes a scene at once: its objects are destroyed and its services disposed; memory goes at frame end.
+    /// Removes a scene at once: its objects are destroyed and its services disposed; memory goes at frame
+    /// end.
     void UnloadScene(Scene& scene);
     Scene* FindScene(std::string_view name) const;
     std::vector<Scene*> LoadedScenes() const;
@@ -53,7 +54,8 @@ public:
     Node& CreateNode(std::string name, Node* parent, Scene* scene = nullptr);
     /// Makes "templates/<name>.json" under `parent`. Components that need services are injected from
     /// `injector`; without one, a template holding such a component is refused.
-    Node& Instantiate(std::string_view templateName, Node* parent, Injector* injector, Scene* scene = nullptr);
+    Node& Instantiate(std::string_view templateName, Node* parent, Injector* injector,
+                      Scene* scene = nullptr);
     void Destroy(Node& node);
     void Destroy(Component& component);
 
@@ -68,8 +70,8 @@ private:
     void Deactivate(Node& node);
 
     DataValue ResolveTemplates(const DataValue& node, const DataPath& where, int depth);
-    Node& BuildNode(const DataValue& data, Node* parent, Scene* scene, Injector* injector, const DataPath& where,
-                    std::vector<std::pair<Component*, std::string>>* bindings);
+    Node& BuildNode(const DataValue& data, Node* parent, Scene* scene, Injector* injector,
+                    const DataPath& where, std::vector<std::pair<Component*, std::string>>* bindings);
     void WakeComponent(Component& component);
     bool IsWakeSuppressed() const { return _suppressWake > 0; }
     void CollectActive(std::vector<Component*>& into) const;

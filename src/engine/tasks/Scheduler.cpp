@@ -25,18 +25,22 @@ Scheduler& Scheduler::Current() {
     return *t_current;
 }
 
-Scheduler* Scheduler::TryCurrent() { return t_current; }
+Scheduler* Scheduler::TryCurrent() {
+    return t_current;
+}
 
 Scheduler::Use::Use(Scheduler& scheduler) : _previous(std::exchange(t_current, &scheduler)) {}
-Scheduler::Use::~Use() { t_current = _previous; }
+Scheduler::Use::~Use() {
+    t_current = _previous;
+}
 
 void Scheduler::AddWait(detail::PromiseBase& owner, std::coroutine_handle<> handle,
-                        std::function<WaitResult()> poll) {
+                        std::function<WaitResult()> poll, bool settlesWithOthers) {
     if (owner.state != detail::TaskState::Running) {
         return; // a cancelled task stays suspended until its frame is destroyed
     }
     owner.waiting = true;
-    _waits.push_back(Wait{&owner, handle, std::move(poll)});
+    _waits.push_back(Wait{&owner, handle, std::move(poll), settlesWithOthers});
 }
 
 void Scheduler::RemoveWaitsOf(const detail::PromiseBase& owner) {
@@ -49,8 +53,17 @@ void Scheduler::RemoveWaitsOf(const detail::PromiseBase& owner) {
 
 void Scheduler::RunWaits() {
     const std::size_t count = _waits.size();
+    bool resumed = Pass(count, false);
+    while (resumed) {
+        resumed = Pass(count, true);
+    }
+    std::erase_if(_waits, [](const Wait& wait) { return wait.owner == nullptr; });
+}
+
+bool Scheduler::Pass(std::size_t count, bool onlySettling) {
+    bool resumed = false;
     for (std::size_t i = 0; i < count; ++i) {
-        if (_waits[i].owner == nullptr) {
+        if (_waits[i].owner == nullptr || (onlySettling && !_waits[i].settlesWithOthers)) {
             continue;
         }
         const WaitResult result = _waits[i].poll();
@@ -60,13 +73,14 @@ void Scheduler::RunWaits() {
         detail::PromiseBase* owner = std::exchange(_waits[i].owner, nullptr);
         const std::coroutine_handle<> handle = _waits[i].handle;
         owner->waiting = false;
+        resumed = true;
         if (result == WaitResult::Ready) {
             handle.resume();
         } else {
             owner->Cancel();
         }
     }
-    std::erase_if(_waits, [](const Wait& wait) { return wait.owner == nullptr; });
+    return resumed;
 }
 
 std::size_t Scheduler::PendingWaitCount() const {
@@ -74,9 +88,13 @@ std::size_t Scheduler::PendingWaitCount() const {
         std::count_if(_waits.begin(), _waits.end(), [](const Wait& wait) { return wait.owner != nullptr; }));
 }
 
-void Scheduler::Bury(std::coroutine_handle<> frame) { _buried.push_back(frame); }
+void Scheduler::Bury(std::coroutine_handle<> frame) {
+    _buried.push_back(frame);
+}
 
-void Scheduler::DeferDestroy(std::shared_ptr<void> object) { _deferred.push_back(std::move(object)); }
+void Scheduler::DeferDestroy(std::shared_ptr<void> object) {
+    _deferred.push_back(std::move(object));
+}
 
 void Scheduler::CollectGarbage() {
     while (!_buried.empty() || !_deferred.empty()) {

@@ -56,7 +56,10 @@ public:
 
     // Used by the task machinery.
     enum class WaitResult : std::uint8_t { Pending, Ready, Cancel };
-    void AddWait(detail::PromiseBase& owner, std::coroutine_handle<> handle, std::function<WaitResult()> poll);
+    /// `settlesWithOthers`: the wait is for another task, so it is polled again in the same frame when
+    /// other waits resume, and a chain of awaited operations ends in the frame its first link does.
+    void AddWait(detail::PromiseBase& owner, std::coroutine_handle<> handle, std::function<WaitResult()> poll,
+                 bool settlesWithOthers = false);
     void RemoveWaitsOf(const detail::PromiseBase& owner);
     void Bury(std::coroutine_handle<> frame);
 
@@ -65,7 +68,11 @@ private:
         detail::PromiseBase* owner;
         std::coroutine_handle<> handle;
         std::function<WaitResult()> poll;
+        bool settlesWithOthers;
     };
+
+    /// Polls the first `count` waits, or only those that settle with others; true when any resumed.
+    bool Pass(std::size_t count, bool onlySettling);
 
     const Time& _time;
     Log& _log;

@@ -79,11 +79,11 @@ struct PromiseBase {
     TaskState state = TaskState::Running;
     std::exception_ptr error;
     bool failureObserved = false;
-    bool waiting = false;               // registered with the scheduler
-    int refs = 0;                       // Task and TaskHandle objects that refer to this frame
-    PromiseBase* parent = nullptr;      // the task awaiting this one, which owns it
-    PromiseBase* awaitedChild = nullptr; // the owned task this one awaits
-    TaskScope* scope = nullptr;         // the scope owning this task, when it is a root
+    bool waiting = false;                     // registered with the scheduler
+    int refs = 0;                             // Task and TaskHandle objects that refer to this frame
+    PromiseBase* parent = nullptr;            // the task awaiting this one, which owns it
+    PromiseBase* awaitedChild = nullptr;      // the owned task this one awaits
+    TaskScope* scope = nullptr;               // the scope owning this task, when it is a root
     std::shared_ptr<SharedResultBase> shared; // what the task's handles read
 };
 
@@ -158,7 +158,9 @@ public:
 
     struct Awaiter {
         promise_type* child;
-        bool await_ready() const noexcept { return child->state == detail::TaskState::Succeeded || child->state == detail::TaskState::Failed; }
+        bool await_ready() const noexcept {
+            return child->state == detail::TaskState::Succeeded || child->state == detail::TaskState::Failed;
+        }
         template <class P>
         bool await_suspend(std::coroutine_handle<P> awaiting) {
             detail::PromiseBase& self = awaiting.promise();
@@ -224,16 +226,19 @@ public:
         }
         template <class P>
         void await_suspend(std::coroutine_handle<P> awaiting) {
-            awaiting.promise().scheduler->AddWait(awaiting.promise(), awaiting, [watched = target] {
-                switch (watched->state) {
-                case detail::TaskState::Running:
-                    return Scheduler::WaitResult::Pending;
-                case detail::TaskState::Cancelled:
-                    return Scheduler::WaitResult::Cancel;
-                default:
-                    return Scheduler::WaitResult::Ready;
-                }
-            });
+            awaiting.promise().scheduler->AddWait(
+                awaiting.promise(), awaiting,
+                [watched = target] {
+                    switch (watched->state) {
+                    case detail::TaskState::Running:
+                        return Scheduler::WaitResult::Pending;
+                    case detail::TaskState::Cancelled:
+                        return Scheduler::WaitResult::Cancel;
+                    default:
+                        return Scheduler::WaitResult::Ready;
+                    }
+                },
+                true);
         }
         T await_resume() {
             if (!target) {

@@ -34,7 +34,9 @@ DelayAwaiter Delay(std::chrono::duration<Rep, Period> duration) {
     return DelayAwaiter{std::chrono::round<Microseconds>(duration)};
 }
 /// Waits in seconds of scaled game time.
-inline DelayAwaiter DelaySeconds(double seconds) { return DelayAwaiter{Seconds(seconds)}; }
+inline DelayAwaiter DelaySeconds(double seconds) {
+    return DelayAwaiter{Seconds(seconds)};
+}
 /// Waits in real time, which runs on while the game time is paused or scaled.
 template <class Rep, class Period>
 DelayAwaiter DelayRealtime(std::chrono::duration<Rep, Period> duration) {
@@ -52,14 +54,19 @@ struct FramesAwaiter {
         const Time& time = scheduler.GetTime();
         const std::int64_t target = time.FrameCount() + frames;
         scheduler.AddWait(awaiting.promise(), awaiting, [&time, target] {
-            return time.FrameCount() >= target ? Scheduler::WaitResult::Ready : Scheduler::WaitResult::Pending;
+            return time.FrameCount() >= target ? Scheduler::WaitResult::Ready
+                                               : Scheduler::WaitResult::Pending;
         });
     }
     void await_resume() const noexcept {}
 };
 
-inline FramesAwaiter NextFrame() { return FramesAwaiter{1}; }
-inline FramesAwaiter DelayFrames(int frames) { return FramesAwaiter{frames}; }
+inline FramesAwaiter NextFrame() {
+    return FramesAwaiter{1};
+}
+inline FramesAwaiter DelayFrames(int frames) {
+    return FramesAwaiter{frames};
+}
 
 /// Polls a condition once per frame and resumes when it holds (`WaitUntil`) or stops holding (`WaitWhile`).
 /// A condition that already has its answer completes at once.
@@ -70,17 +77,20 @@ struct ConditionAwaiter {
     bool await_ready() const { return condition() == until; }
     template <class P>
     void await_suspend(std::coroutine_handle<P> awaiting) {
-        awaiting.promise().scheduler->AddWait(awaiting.promise(), awaiting,
-                                              [condition = condition, until = until] {
-                                                  return condition() == until ? Scheduler::WaitResult::Ready
-                                                                              : Scheduler::WaitResult::Pending;
-                                              });
+        awaiting.promise().scheduler->AddWait(
+            awaiting.promise(), awaiting, [condition = condition, until = until] {
+                return condition() == until ? Scheduler::WaitResult::Ready : Scheduler::WaitResult::Pending;
+            });
     }
     void await_resume() const noexcept {}
 };
 
-inline ConditionAwaiter WaitUntil(std::function<bool()> condition) { return {std::move(condition), true}; }
-inline ConditionAwaiter WaitWhile(std::function<bool()> condition) { return {std::move(condition), false}; }
+inline ConditionAwaiter WaitUntil(std::function<bool()> condition) {
+    return {std::move(condition), true};
+}
+inline ConditionAwaiter WaitWhile(std::function<bool()> condition) {
+    return {std::move(condition), false};
+}
 
 /// Completes when every task has; the first failure, in the given order, is rethrown after all end.
 Task<> WhenAll(std::vector<Task<>> tasks);
@@ -96,6 +106,8 @@ Task<> WhenAll(Task<> first, Tasks... rest) {
 }
 
 /// A task that has already finished.
-inline Task<> CompletedTask() { co_return; }
+inline Task<> CompletedTask() {
+    co_return;
+}
 
 } // namespace quill

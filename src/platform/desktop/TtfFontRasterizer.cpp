@@ -114,6 +114,9 @@ GlyphBitmap TtfFontRasterizer::Rasterize(char32_t character, int pixelSize, int 
     const Face& face = Open(pixelSize, std::max(outline, 0));
     TTF_Font* font = face.font.get();
     GlyphBitmap glyph;
+    if (TTF_GlyphIsProvided32(font, character) == 0) {
+        return glyph; // the font's placeholder box is not drawn for characters it lacks
+    }
     int minX = 0;
     int maxX = 0;
     int minY = 0;

@@ -25,7 +25,8 @@ private:
 /// A calendar that starts at a given moment and follows a frame clock.
 class VirtualCalendar final : public IClock {
 public:
-    VirtualCalendar(std::chrono::system_clock::time_point start, IFrameClock& frames, std::chrono::minutes offset = {})
+    VirtualCalendar(std::chrono::system_clock::time_point start, IFrameClock& frames,
+                    std::chrono::minutes offset = {})
         : _start(start), _frames(frames), _offset(offset) {}
 
     std::chrono::system_clock::time_point UtcNow() const override;

@@ -50,7 +50,8 @@ TEST(RecordTest, ErrorsNameTheFileTheFieldAndWhatWasExpected) {
     const Case cases[] = {
         {R"({"baskets": [{}, {"fruit": "PLUM"}]})",
          "shelf.json: baskets[1].fruit expected one of APPLE, PEAR, found \"PLUM\""},
-        {R"({"baskets": [{"counts": [1, "two"]}]})", "shelf.json: baskets[0].counts[1] expected an integer, found \"two\""},
+        {R"({"baskets": [{"counts": [1, "two"]}]})",
+         "shelf.json: baskets[0].counts[1] expected an integer, found \"two\""},
         {R"({"baskets": [{"colour": 1}]})", "shelf.json: baskets[0].colour is not a field of this record"},
         {R"({"baskets": {}})", "shelf.json: baskets expected an array, found an object"},
         {R"({"baskets": [)", "shelf.json: not valid JSON"},

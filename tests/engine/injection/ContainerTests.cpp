@@ -77,7 +77,8 @@ TEST_F(ContainerTest, BindsCyclesByInterfaceAndRunsHooksInBindingOrder) {
     master.BuildAndInitialize();
     master.Tick();
     master.Teardown();
-    EXPECT_EQ(trace, (std::vector<std::string>{"board:init:18", "shooter:init", "board:tick", "board:dispose"}));
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"board:init:18", "shooter:init", "board:tick", "board:dispose"}));
     EXPECT_EQ(master.Resolve<Board>().ShooterPower(), 18);
     EXPECT_EQ(&master.Resolve<IBoard>(), &master.Resolve<Board>());
 }

@@ -97,12 +97,15 @@ TEST_F(WorldTest, MalformedContentSaysWhereAndWhat) {
         const char* expected;
     };
     const Case cases[] = {
-        {"templates/Bad.json", R"({"name": "Bad", "children": [{"name": "Title", "components": [{"type": "Probe", "tag": 4}]}]})",
+        {"templates/Bad.json",
+         R"({"name": "Bad", "children": [{"name": "Title", "components": [{"type": "Probe", "tag": 4}]}]})",
          "templates/Bad.json: Title.Probe.tag expected a string, found 4"},
         {"templates/Bad.json", R"({"name": "Bad", "components": [{"type": "Sprite"}]})",
          "templates/Bad.json: Bad.Sprite names the component type \"Sprite\", which is not registered"},
-        {"templates/Bad.json", R"({"name": "Bad", "colour": "red"})", "templates/Bad.json: Bad.colour is not a known field"},
-        {"templates/Bad.json", R"({"template": "Missing"})", "templates/Bad.json: template names \"Missing\""},
+        {"templates/Bad.json", R"({"name": "Bad", "colour": "red"})",
+         "templates/Bad.json: Bad.colour is not a known field"},
+        {"templates/Bad.json", R"({"template": "Missing"})",
+         "templates/Bad.json: template names \"Missing\""},
         {"templates/Bad.json", R"({"template": "Bad"})", "includes templates too deeply"},
         {"templates/Bad.json", R"({"name": "Bad", "components": [{"type": "Marker", "size": 3}]})",
          "Bad.Marker.size is not a property of this component"},
@@ -128,14 +131,16 @@ TEST_F(WorldTest, ASceneWithAMissingBindingIsRefusedWhole) {
         explicit NeedsService(Injector& in) : service(in) {}
         Injected<std::string> service;
     };
-    world->RegisterInstaller("GameInstaller", [](Container& container, Scene&) { container.Bind<NeedsService>(); });
+    world->RegisterInstaller("GameInstaller",
+                             [](Container& container, Scene&) { container.Bind<NeedsService>(); });
     WriteContent("scenes/Game.json", R"({"installers": ["GameInstaller"],
         "nodes": [{"name": "Root", "components": [{"type": "Probe", "tag": "a"}]}]})");
     try {
         world->LoadScene("Game");
         FAIL() << "loaded without a binding";
     } catch (const BindingError& error) {
-        EXPECT_NE(std::string{error.what()}.find("NeedsService needs std::"), std::string::npos) << error.what();
+        EXPECT_NE(std::string{error.what()}.find("NeedsService needs std::"), std::string::npos)
+            << error.what();
     }
     EXPECT_EQ(world->FindScene("Game"), nullptr);
     EXPECT_TRUE(trace.empty()) << "nothing woke";

@@ -1,10 +1,10 @@
 #include "engine/tasks/TaskScope.h"
 #include "engine/tasks/Waits.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace quill {
 namespace {
@@ -64,7 +64,9 @@ Task<int> Twice(int value) {
     co_return value * 2;
 }
 
-Task<int> SumOfTwice(int a, int b) { co_return co_await Twice(a) + co_await Twice(b); }
+Task<int> SumOfTwice(int a, int b) {
+    co_return co_await Twice(a) + co_await Twice(b);
+}
 
 TEST_F(TaskTest, AwaitedResultsFlowBackAndZeroWaitsDoNotSuspend) {
     TaskScope scope;
@@ -165,7 +167,7 @@ TEST_F(TaskTest, AnOperationFinishesWhenItsCallerIsGone) {
     bool finished = false;
     {
         TaskScope caller;
-                auto mark = [](bool* flag) -> Task<> {
+        auto mark = [](bool* flag) -> Task<> {
             co_await DelaySeconds(0.03);
             *flag = true;
         };
@@ -209,7 +211,8 @@ TEST_F(TaskTest, FailuresReachTheAwaiterOrAreLoggedOnceWhenNobodyAwaits) {
 TEST_F(TaskTest, WhenAllWaitsForEveryTaskAndCancelsThemWithIt) {
     std::vector<std::string> trace;
     TaskScope scope;
-    auto all = scope.Run(WhenAll(Record(&trace, "a", Milliseconds{30}), Record(&trace, "b", Milliseconds{10})));
+    auto all =
+        scope.Run(WhenAll(Record(&trace, "a", Milliseconds{30}), Record(&trace, "b", Milliseconds{10})));
     Frames(2);
     EXPECT_FALSE(all.IsDone());
     Frames(1);

@@ -71,8 +71,8 @@ TEST_F(CommandTest, EveryCreateGivesAFreshCommandWithItsOwnInputs) {
 
 TEST_F(CommandTest, ALeftRunningCommandOutlivesItsCallerAndItsFailureIsOnlyLogged) {
     int errors = 0;
-    const Subscription subscription =
-        log.OnLogReceived.connect([&](LogLevel level, const std::string&) { errors += level == LogLevel::Error; });
+    const Subscription subscription = log.OnLogReceived.connect(
+        [&](LogLevel level, const std::string&) { errors += level == LogLevel::Error; });
     auto& factory = container.Resolve<SlowAddCommandAsync::Factory>();
     factory.Create()->Execute();
     factory.Create()->SetFail(true).Execute();

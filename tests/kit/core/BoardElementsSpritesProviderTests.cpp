@@ -28,16 +28,17 @@ std::string Atlas(std::initializer_list<const char*> names) {
 class BoardElementsSpritesProviderTest : public ::testing::Test, protected quill::testkit::WorldFixture {
 protected:
     BoardElementsSpritesProviderTest() {
-        WriteContent("art/BubbleSprites.json",
-                     Atlas({"BubbleSprites/bubble_NA", "BubbleSprites/bubble_pink", "BubbleSprites/bubble_key",
-                            "BubbleSprites/bomb_small", "BubbleSprites/bomb_large"}));
+        WriteContent("art/BubbleSprites.json", Atlas({"BubbleSprites/bubble_NA", "BubbleSprites/bubble_pink",
+                                                      "BubbleSprites/bubble_key", "BubbleSprites/bomb_small",
+                                                      "BubbleSprites/bomb_large"}));
         WriteContent("art/AimPowerUp.json", Atlas({"AimPowerUp/FireBubbleAim"}));
         container.BindInstance(log);
         container.BindInstance(sprites);
         container.Bind<BoardElementsSpritesProvider>();
         container.BuildAndInitialize();
         provider = &container.Resolve<BoardElementsSpritesProvider>();
-        log.OnLogReceived.connect([this](quill::LogLevel, const std::string& text) { errors.push_back(text); });
+        log.OnLogReceived.connect(
+            [this](quill::LogLevel, const std::string& text) { errors.push_back(text); });
     }
 
     quill::testkit::FakeDisplay display;
@@ -72,7 +73,8 @@ TEST_F(BoardElementsSpritesProviderTest, UnfamiliarValuesFallBackWithTheirMessag
         const char* error;
     };
     const Case cases[] = {
-        {BubbleType::BOMB, BubbleColor::NA, BombType::NA, "BubbleSprites/bomb_small", "Not familiar with bomb type: NA"},
+        {BubbleType::BOMB, BubbleColor::NA, BombType::NA, "BubbleSprites/bomb_small",
+         "Not familiar with bomb type: NA"},
         {BubbleType::NORMAL, BubbleColor::NA, BombType::NA, "BubbleSprites/bubble_NA", nullptr},
         {BubbleType::NORMAL, static_cast<BubbleColor>(9), BombType::NA, "BubbleSprites/bubble_NA",
          "Not familiar with bubble color: 9"},

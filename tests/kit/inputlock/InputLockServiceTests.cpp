@@ -10,7 +10,8 @@ namespace {
 /// Counts its switches, so a test sees each lock and unlock exactly once.
 class CountingLockable final : public QoInputLockService::BaseInputLockable<InputLockTag> {
 public:
-    CountingLockable(quill::Node& node, quill::Injector& in, std::vector<InputLockTag> tags) : BaseInputLockable(node, in) {
+    CountingLockable(quill::Node& node, quill::Injector& in, std::vector<InputLockTag> tags)
+        : BaseInputLockable(node, in) {
         Tags = std::move(tags);
     }
     int locks = 0;
@@ -31,7 +32,8 @@ protected:
         scene->GetContainer().Bind<InputLockService, IInputLockService, IInputLockServiceSubscription>();
         scene->GetContainer().BuildAndInitialize();
         service = &scene->GetContainer().Resolve<IInputLockService>();
-        log.OnLogReceived.connect([this](quill::LogLevel, const std::string& text) { messages.push_back(text); });
+        log.OnLogReceived.connect(
+            [this](quill::LogLevel, const std::string& text) { messages.push_back(text); });
     }
 
     CountingLockable& MakeLockable(std::vector<InputLockTag> tags) {

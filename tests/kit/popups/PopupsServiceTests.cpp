@@ -57,8 +57,10 @@ protected:
         engineContainer.BindInstance(trace);
         engineContainer.BuildAndInitialize();
         world->Components().Register<TracingView>("TracingView");
-        WriteContent("templates/GiftPopup.json", R"({"name": "Gift", "components": [{"type": "TracingView"}]})");
-        WriteContent("templates/Popups/StorePopup.json", R"({"name": "Store", "components": [{"type": "TracingView"}]})");
+        WriteContent("templates/GiftPopup.json",
+                     R"({"name": "Gift", "components": [{"type": "TracingView"}]})");
+        WriteContent("templates/Popups/StorePopup.json",
+                     R"({"name": "Store", "components": [{"type": "TracingView"}]})");
         WriteContent("templates/BrokenPopup.json", R"({"name": "NoView"})");
         scene = &world->CreateScene("Master", nullptr);
         scene->GetContainer().Bind<PopupsService<TestPopup>, IPopupsService<TestPopup>>();
@@ -69,13 +71,16 @@ protected:
         setup.PopupContainer = root;
         service->Initialize(setup);
         service->OnPopupOpen().connect([this](TestPopup type) {
-            trace.push_back("event-open:" + quill::EnumName(type) + ":views=" + std::to_string(root->ChildCount()));
+            trace.push_back("event-open:" + quill::EnumName(type) +
+                            ":views=" + std::to_string(root->ChildCount()));
         });
         service->OnPopupClosed().connect([this](TestPopup type) {
-            trace.push_back("event-closed:" + quill::EnumName(type) + ":views=" + std::to_string(root->ChildCount()) +
+            trace.push_back("event-closed:" + quill::EnumName(type) +
+                            ":views=" + std::to_string(root->ChildCount()) +
                             ":open=" + std::to_string(service->IsPopupOpened(type)));
         });
-        log.OnLogReceived.connect([this](quill::LogLevel, const std::string& text) { messages.push_back(text); });
+        log.OnLogReceived.connect(
+            [this](quill::LogLevel, const std::string& text) { messages.push_back(text); });
     }
     ~PopupsServiceTest() override { world.reset(); }
 
@@ -105,8 +110,8 @@ TEST_F(PopupsServiceTest, OpensAnimatesAndClosesWithEventsAroundTheView) {
     Run(11);
     EXPECT_TRUE(closed.IsDone());
     EXPECT_TRUE(again.IsDone()) << "a second close waits for the first";
-    EXPECT_EQ(trace, (Trace{"event-open:GiftPopup:views=0", "initialize", "open-start", "open-end", "close-start",
-                            "close-end", "event-closed:GiftPopup:views=0:open=0"}));
+    EXPECT_EQ(trace, (Trace{"event-open:GiftPopup:views=0", "initialize", "open-start", "open-end",
+                            "close-start", "close-end", "event-closed:GiftPopup:views=0:open=0"}));
     EXPECT_FALSE(service->IsAnyPopupOpen());
 }
 

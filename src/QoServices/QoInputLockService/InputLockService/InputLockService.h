@@ -6,10 +6,9 @@
 #include "engine/core/Random.h"
 #include "engine/injection/Container.h"
 
+#include <algorithm>
 #include <boost/describe.hpp>
 #include <boost/mp11.hpp>
-
-#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -96,7 +95,9 @@ public:
         Refresh(lockable);
     }
 
-    void UnsubscribeLockable(BaseInputLockable<TTag>& lockable) override { std::erase(_inputLockSubscribers, &lockable); }
+    void UnsubscribeLockable(BaseInputLockable<TTag>& lockable) override {
+        std::erase(_inputLockSubscribers, &lockable);
+    }
 
     std::size_t HeldLockCount() const { return _idToInputLock.size(); }
 

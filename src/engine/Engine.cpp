@@ -1,0 +1,144 @@
+#include "engine/Engine.h"
+
+#include "engine/animation/AnimationComponents.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/render/text/GlyphTextEngine.h"
+#include "engine/render/text/TextRenderer.h"
+#include "engine/ui/UiComponents.h"
+
+namespace quill {
+
+Engine::Engine(PlatformPorts ports, EngineOptions options, Log& log)
+    : _ports(ports), _options(std::move(options)), _log(log), _random(_options.seed),
+      _content(_options.contentDirectory) {
+    const Scheduler::Use use{_scheduler};
+    _screen.ChooseShape(_ports.display.DrawableSize(), _ports.display.SafeArea(),
+                        _ports.display.PixelDensity());
+    _sprites = std::make_unique<SpriteStore>(_content, _ports.display, _ports.images, _log);
+    _text = std::make_unique<GlyphTextEngine>(_ports.fonts, _ports.display, _log);
+    _world = std::make_unique<World>(_scheduler, _log, _content, _container);
+    _renderSystem = std::make_unique<RenderSystem>(*_world, *_sprites, _screen);
+    RegisterRenderComponents(_world->Components());
+    RegisterTextComponents(_world->Components());
+    RegisterAnimationComponents(_world->Components());
+    RegisterUiComponents(_world->Components());
+
+    _container.BindInstance(*this);
+    _container.BindInstance(_log);
+    _container.BindInstance(_time);
+    _container.BindInstance(_scheduler);
+    _container.BindInstance(_random);
+    _container.BindInstance(_ids);
+    _container.BindInstance(_content);
+    _container.BindInstance(_screen);
+    _container.BindInstance(_input);
+    _container.BindInstance(_sortingLayers);
+    _container.BindInstance(*_sprites);
+    _container.BindInstance(*_text);
+    _container.BindInstance(*_world);
+    _container.BindInstance(*_renderSystem);
+    _container.BindInstance(_tweens);
+    _container.BindInstance(_ports.window);
+    _container.BindInstance(_ports.display);
+    _container.BindInstance(_ports.clock);
+    _container.BindInstance(_ports.audio);
+    _container.BindInstance(_ports.preferences);
+    _container.BindInstance(_ports.browser);
+    _container.BuildAndInitialize();
+}
+
+Engine::~Engine() {
+    const Scheduler::Use use{_scheduler};
+    if (!_quitAnnounced) {
+        _quitAnnounced = true;
+        OnApplicationQuit();
+    }
+    _world.reset();
+    _container.Teardown();
+    _scheduler.CollectGarbage();
+    _renderSystem.reset();
+    _text.reset();
+    _sprites.reset();
+}
+
+void Engine::Pause(bool paused) {
+    if (_paused == paused) {
+        return;
+    }
+    _paused = paused;
+    _ports.audio.SetSuspended(paused);
+    OnApplicationPause(paused);
+}
+
+void Engine::HandleEvents() {
+    _events.clear();
+    _ports.window.PollEvents(_events);
+    for (const InputEvent& event : _events) {
+        switch (event.type) {
+        case InputEventType::Quit:
+            _quitRequested = true;
+            break;
+        case InputEventType::Paused:
+            Pause(true);
+            break;
+        case InputEventType::Resumed:
+            Pause(false);
+            break;
+        case InputEventType::Resized:
+            _screen.Resize(_ports.display.DrawableSize(), _ports.display.SafeArea());
+            break;
+        default:
+            _input.Feed(event);
+            break;
+        }
+    }
+}
+
+bool Engine::RunFrame() {
+    const Scheduler::Use use{_scheduler};
+    HandleEvents();
+    if (_quitRequested) {
+        if (!_quitAnnounced) {
+            _quitAnnounced = true;
+            OnApplicationQuit();
+        }
+        return false;
+    }
+    const Microseconds now = _ports.frameClock.Now();
+    const Microseconds delta = _started ? now - _lastFrameStart : Microseconds{0};
+    _started = true;
+    _lastFrameStart = now;
+    if (_paused) {
+        // In the background nothing runs; the time spent there does not count as game time.
+        return true;
+    }
+    _time.Advance(delta);
+    _ports.audio.Update(_time.UnscaledDeltaSeconds());
+    _input.BeginFrame();
+    _world->Update();
+    for (Scene* scene : _world->LoadedScenes()) {
+        scene->GetContainer().Tick();
+    }
+    _tweens.Tick(_time.DeltaSeconds(), _time.UnscaledDeltaSeconds());
+    _scheduler.RunWaits();
+    _world->LateUpdate();
+    _renderSystem->BuildFrame(_frame);
+    _ports.display.Render(_frame);
+    _ports.display.Present();
+    _scheduler.CollectGarbage();
+    return true;
+}
+
+void Engine::Run() {
+    while (true) {
+        const Microseconds frameStart = _ports.frameClock.Now();
+        if (!RunFrame()) {
+            break;
+        }
+        if (_targetFrameRate > 0) {
+            _ports.frameClock.SleepUntil(frameStart + Microseconds{1'000'000 / _targetFrameRate});
+        }
+    }
+}
+
+} // namespace quill

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace quill {
+
+class SdlWindow;
+class GlDisplay;
+
+struct DesktopSettings {
+    glm::ivec2 windowSizeInPoints{540, 960};
+    std::filesystem::path contentDirectory;
+    /// Draws into an invisible surface, for tools that read the pixels back.
+    bool offscreen = false;
+};
+
+/// The game's ports on a desktop: an SDL window with OpenGL ES 3, OpenAL sound, the system clocks.
+/// Construction throws `std::runtime_error` with one line when there is no display or no OpenGL ES 3.
+class DesktopPlatform {
+public:
+    DesktopPlatform(const DesktopSettings& settings, Log& log);
+    ~DesktopPlatform();
+    DesktopPlatform(const DesktopPlatform&) = delete;
+    DesktopPlatform& operator=(const DesktopPlatform&) = delete;
+
+    PlatformPorts Ports();
+
+    /// Where a player's saves go when no folder is given.
+    static std::filesystem::path DefaultDataDirectory();
+
+private:
+    std::unique_ptr<SdlWindow> _window;
+    std::unique_ptr<GlDisplay> _display;
+    std::unique_ptr<IFrameClock> _frameClock;
+    std::unique_ptr<IClock> _clock;
+    std::unique_ptr<IAudio> _audio;
+    std::unique_ptr<IFontRasterizer> _fonts;
+    std::unique_ptr<IImageCodec> _images;
+    std::unique_ptr<IPreferences> _preferences;
+    std::unique_ptr<IBrowser> _browser;
+};
+
+} // namespace quill
