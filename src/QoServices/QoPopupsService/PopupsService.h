@@ -100,6 +100,7 @@ protected:
         quill::NodeRef node;
         IPopupView<T>* view = nullptr;
         ListenerRef<T> listener;
+        quill::TaskHandle<> opening;
         quill::TaskHandle<> closing;
     };
 
@@ -122,13 +123,17 @@ protected:
             self->_onPopupClosed(type);
             co_return;
         }
-        self->_activePopups[type] = ActivePopup{quill::NodeRef{node}, view, listener, {}};
+        self->_activePopups[type] = ActivePopup{quill::NodeRef{node}, view, listener, {}, {}};
         IPopupListener<T>* liveListener = listener.Get();
         if (liveListener == nullptr) {
             co_return; // its scene went while it was being opened; the next tick closes it
         }
         view->Initialize(std::move(data), *liveListener);
-        co_await RunOnView(*node, view->AnimateOpen(false));
+        quill::TaskHandle<> opening = RunOnView(*node, view->AnimateOpen(false));
+        if (const auto registered = self->_activePopups.find(type); registered != self->_activePopups.end()) {
+            registered->second.opening = opening;
+        }
+        co_await opening;
     }
 
     static quill::Task<> ClosePopupAsync(PopupsService* self, T type) {
@@ -139,6 +144,11 @@ protected:
         }
         const quill::NodeRef node = found->second.node;
         IPopupView<T>* view = found->second.view;
+        // A close that comes while the popup still opens (its listener's scene went) lets the open end
+        // first, so that each animation gives back the locks it took.
+        if (const quill::TaskHandle<> opening = found->second.opening; !opening.IsDone()) {
+            co_await opening;
+        }
         if (quill::Node* live = node.Get()) {
             co_await RunOnView(*live, view->AnimateClose(false));
         }

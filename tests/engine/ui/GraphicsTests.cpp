@@ -127,6 +127,17 @@ TEST_F(GraphicsTest, SlicedBordersKeepTheirSizeInCanvasUnits) {
     EXPECT_NEAR(quads.back().max.y, 100.0f, 1e-3f);
 }
 
+TEST_F(GraphicsTest, APreservedAspectFitsTheSpriteInsideTheRectangleByItsPivot) {
+    LoadCanvasScene("Hud",
+                    R"({"name": "Icon", "components": [{"type": "RectTransform", "sizeDelta": [400, 200],
+        "pivot": [0, 0.5]}, {"type": "Image", "sprite": "ui/bar", "preserveAspect": true}]})");
+    const std::vector<DrawnQuad> quads = Quads(DrawFrame());
+    ASSERT_EQ(quads.size(), 1u);
+    EXPECT_NEAR(quads[0].min.x, 0.0f, 1e-3f);
+    EXPECT_NEAR(quads[0].max.x, 200.0f, 1e-3f);
+    EXPECT_NEAR(quads[0].min.y, -100.0f, 1e-3f);
+}
+
 TEST_F(GraphicsTest, ACanvasDrawsInHierarchyOrderForItsOwnCameraWithItsGroupsAlpha) {
     WriteContent("scenes/Hud.json", R"({"nodes": [
         {"name": "Camera", "components": [{"type": "Camera"}]},
