@@ -4,6 +4,7 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/render/text/GlyphTextEngine.h"
 #include "engine/render/text/TextRenderer.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/UiComponents.h"
 
 namespace quill {
@@ -18,6 +19,8 @@ Engine::Engine(PlatformPorts ports, EngineOptions options, Log& log)
     _text = std::make_unique<GlyphTextEngine>(_ports.fonts, _ports.display, _log);
     _world = std::make_unique<World>(_scheduler, _log, _content, _container);
     _renderSystem = std::make_unique<RenderSystem>(*_world, *_sprites, _screen);
+    // The UI sees every pointer event first, so it is made before anything else listens.
+    _eventSystem = std::make_unique<EventSystem>(*_world, _input, _screen, *_renderSystem);
     RegisterRenderComponents(_world->Components());
     RegisterTextComponents(_world->Components());
     RegisterAnimationComponents(_world->Components());
@@ -38,6 +41,7 @@ Engine::Engine(PlatformPorts ports, EngineOptions options, Log& log)
     _container.BindInstance(*_world);
     _container.BindInstance(*_renderSystem);
     _container.BindInstance(_tweens);
+    _container.BindInstance(*_eventSystem);
     _container.BindInstance(_ports.window);
     _container.BindInstance(_ports.display);
     _container.BindInstance(_ports.clock);
@@ -53,6 +57,7 @@ Engine::~Engine() {
         _quitAnnounced = true;
         OnApplicationQuit();
     }
+    _eventSystem.reset();
     _world.reset();
     _container.Teardown();
     _scheduler.CollectGarbage();

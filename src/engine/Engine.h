@@ -30,6 +30,7 @@
 namespace quill {
 
 class TextEngine;
+class EventSystem;
 
 /// The platform's side of the engine; the platform owns them and outlives the engine.
 struct PlatformPorts {
@@ -74,6 +75,7 @@ public:
     Input& GetInput() { return _input; }
     RenderSystem& GetRenderSystem() { return *_renderSystem; }
     TweenRunner& GetTweens() { return _tweens; }
+    EventSystem& GetEventSystem() { return *_eventSystem; }
     const DrawList& LastFrame() const { return _frame; }
     const PlatformPorts& Ports() const { return _ports; }
     const EngineOptions& Options() const { return _options; }
@@ -116,6 +118,7 @@ private:
     std::unique_ptr<TextEngine> _text;
     std::unique_ptr<World> _world;
     std::unique_ptr<RenderSystem> _renderSystem;
+    std::unique_ptr<EventSystem> _eventSystem;
     DrawList _frame;
     std::vector<InputEvent> _events;
     Microseconds _lastFrameStart{0};
