@@ -5,6 +5,7 @@
 #include "platform/headless/HeadlessWindow.h"
 #include "platform/headless/NullDisplay.h"
 #include "platform/headless/VirtualClocks.h"
+#include "support/WorldFixture.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -30,9 +31,7 @@ inline std::filesystem::path TestFontFile() {
 /// 10 ms frames; tests write the content they need and drive frames and pointer events.
 class EngineFixture {
 public:
-    EngineFixture()
-        : contentRoot(std::filesystem::temp_directory_path() /
-                      ("quill-engine-" + std::to_string(std::random_device{}()))) {
+    EngineFixture() : contentRoot(UniqueTempFolder("quill-engine")) {
         std::filesystem::create_directories(contentRoot);
         log.SetEcho(false);
     }

@@ -3,18 +3,28 @@
 #include "engine/scene/World.h"
 #include "support/TaskTestLoop.h"
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
+#include <unistd.h>
+
 namespace quill::testkit {
+
+/// A new folder name under the system's temporary folder that no other test process uses.
+inline std::filesystem::path UniqueTempFolder(const std::string& prefix) {
+    static std::atomic<int> counter{0};
+    return std::filesystem::temp_directory_path() /
+           (prefix + "-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()) + "-" +
+            std::to_string(++counter));
+}
 
 /// A world over a scratch content folder that a test fills with scene and template files.
 class WorldFixture : public TaskTestLoop {
 public:
-    WorldFixture()
-        : contentRoot(std::filesystem::temp_directory_path() /
-                      ("quill-content-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)))) {
+    WorldFixture() : contentRoot(UniqueTempFolder("quill-content")) {
         std::filesystem::create_directories(contentRoot);
     }
     ~WorldFixture() {

@@ -57,8 +57,8 @@ TEST_F(ShellTest, OverlayCamerasStackByDepthAndLeaveWithTheirScene) {
 TEST_F(ShellTest, AShakeRunsOnceAtATimeAndFollowersMoveWithTheCamera) {
     int starts = 0;
     int ends = 0;
-    camera->OnCameraShakePositionStart().connect([&] { ++starts; });
-    camera->OnCameraShakePositionEnd().connect([&] { ++ends; });
+    const quill::Subscription onStart = camera->OnCameraShakePositionStart().connect([&] { ++starts; });
+    const quill::Subscription onEnd = camera->OnCameraShakePositionEnd().connect([&] { ++ends; });
     Frame(); // followers subscribe when they start
     auto first = camera->ShakePositionAsync(0.3f, 0.5f, 10, 90.0f, true, ShakeRandomnessMode::Full);
     auto second = camera->ShakePositionAsync(0.3f, 0.5f, 10, 90.0f, true, ShakeRandomnessMode::Full);

@@ -1,3 +1,4 @@
+#include "../desktop/PinnedLibraries.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
@@ -77,8 +78,10 @@ protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         try {
-            window = std::make_unique<SdlWindow>(WindowSettings{.sizeInPoints = WINDOW, .title = "ui"});
-            display = std::make_unique<GlDisplay>(*window);
+            testing::KeepingLoadedLibraries([this] {
+                window = std::make_unique<SdlWindow>(WindowSettings{.sizeInPoints = WINDOW, .title = "ui"});
+                display = std::make_unique<GlDisplay>(*window);
+            });
         } catch (const std::runtime_error& error) {
             GTEST_SKIP() << "no offscreen OpenGL ES 3 display: " << error.what();
         }

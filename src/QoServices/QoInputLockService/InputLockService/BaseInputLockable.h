@@ -4,6 +4,7 @@
 #include "engine/injection/Container.h"
 #include "engine/scene/Node.h"
 
+#include <boost/describe.hpp>
 #include <vector>
 
 namespace QoInputLockService {
@@ -14,7 +15,13 @@ namespace QoInputLockService {
 template <class TTag>
 class BaseInputLockable : public quill::Component {
 public:
+    struct Props {
+        std::vector<TTag> tags; // the groups the component belongs to; none: it is never locked
+    };
+    BOOST_DESCRIBE_CLASS(Props, (), (tags), (), ())
+
     BaseInputLockable(quill::Node& node, quill::Injector& in) : Component(node), _subscription(in) {}
+    void Configure(const Props& props) { Tags = props.tags; }
 
     std::vector<TTag> Tags;
     bool IsLocked() const { return _isLocked; }
