@@ -39,6 +39,8 @@ struct BoardIndex {
     std::int32_t operator[](int component) const;
     std::int32_t& operator[](int component);
 
+    /// The same for every index; see std::hash below.
+    constexpr std::size_t GetHashCode() const { return 0; }
     /// "(x, y)".
     std::string ToString() const;
 
@@ -100,7 +102,7 @@ BOOST_DESCRIBE_STRUCT(BoardIndex, (), (x, y))
 /// which keeps their behaviour independent of the hash function.
 template <>
 struct std::hash<quillmoor::BoardIndex> {
-    std::size_t operator()(const quillmoor::BoardIndex&) const noexcept { return 0; }
+    std::size_t operator()(const quillmoor::BoardIndex& index) const noexcept { return index.GetHashCode(); }
 };
 
 template <>

@@ -32,6 +32,15 @@ public:
 
     constexpr auto operator<=>(const Version&) const = default;
 
+    /// A combination of the three parts.
+    std::size_t GetHashCode() const {
+        std::size_t seed = 0;
+        boost::hash_combine(seed, _x);
+        boost::hash_combine(seed, _y);
+        boost::hash_combine(seed, _z);
+        return seed;
+    }
+
 private:
     std::int32_t _x = 0;
     std::int32_t _y = 0;
@@ -42,13 +51,7 @@ private:
 
 template <>
 struct std::hash<quillmoor::Version> {
-    std::size_t operator()(const quillmoor::Version& version) const noexcept {
-        std::size_t seed = 0;
-        boost::hash_combine(seed, version.X());
-        boost::hash_combine(seed, version.Y());
-        boost::hash_combine(seed, version.Z());
-        return seed;
-    }
+    std::size_t operator()(const quillmoor::Version& version) const noexcept { return version.GetHashCode(); }
 };
 
 /// Settings store a version as its text, "X.Y.Z".

@@ -1,7 +1,9 @@
 #include "master/shell/ShellComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "master/shell/MasterCanvas.h"
 #include "master/shell/cameras/GameCamera.h"
+#include "master/shell/input/HapticFeedbackButton.h"
 
 namespace quillmoor {
 
@@ -10,6 +12,8 @@ void RegisterShellComponents(quill::ComponentRegistry& registry) {
     registry.Register<CameraSubscriber>("CameraSubscriber");
     registry.Register<ShakeWithCamera>("ShakeWithCamera");
     registry.Register<ScaleBackground>("ScaleBackground");
+    registry.Register<HapticFeedbackButton>("HapticFeedbackButton");
+    registry.Register<MasterCanvas, IMasterCanvas>("MasterCanvas");
 }
 
 } // namespace quillmoor
