@@ -59,7 +59,7 @@ std::string EncryptionUtility::Encrypt(std::string_view plainText) const {
         EVP_EncryptFinal_ex(context.get(), Bytes(cipher) + written, &finalWritten) != 1) {
         throw std::runtime_error("Encryption failed");
     }
-    cipher.resize(static_cast<std::size_t>(written + finalWritten));
+    cipher.resize(static_cast<std::size_t>(written) + static_cast<std::size_t>(finalWritten));
     return Base64::Encode(cipher);
 }
 
@@ -79,7 +79,7 @@ std::optional<std::string> EncryptionUtility::Decrypt(std::string_view cipherTex
         EVP_DecryptFinal_ex(context.get(), Bytes(plain) + written, &finalWritten) != 1) {
         return std::nullopt; // a wrong key or a damaged text shows as bad padding
     }
-    plain.resize(static_cast<std::size_t>(written + finalWritten));
+    plain.resize(static_cast<std::size_t>(written) + static_cast<std::size_t>(finalWritten));
     return plain;
 }
 

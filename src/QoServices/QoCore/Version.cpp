@@ -49,13 +49,13 @@ std::string Version::ToString() const {
 
 void quill::DataTraits<quillmoor::Version>::Read(const DataValue& data, quillmoor::Version& out,
                                                  const DataPath& where, const ReadOptions&) {
-    if (data.IsString()) {
-        try {
-            out = quillmoor::Version{data.AsString()};
-            return;
-        } catch (const std::invalid_argument&) {
-            // reported below with the place it came from
-        }
+    if (!data.IsString()) {
+        where.Expected("a version as \"X.Y.Z\"", data);
     }
-    where.Expected("a version as \"X.Y.Z\"", data);
+    try {
+        out = quillmoor::Version{data.AsString()};
+    } catch (const std::invalid_argument&) {
+        // The same text, now with the file and the field it came from.
+        where.Expected("a version as \"X.Y.Z\"", data);
+    }
 }

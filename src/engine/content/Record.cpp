@@ -1,5 +1,7 @@
 #include "engine/content/Record.h"
 
+#include <cmath>
+
 namespace quill {
 
 void DataPath::Fail(std::string_view what) const {
@@ -30,7 +32,7 @@ void DataTraits<Color>::Read(const DataValue& data, Color& out, const DataPath& 
 }
 
 DataValue DataTraits<Color>::Write(const Color& value, const WriteOptions&) {
-    const auto channel = [](float c) { return static_cast<int>(c * 255.0f + 0.5f); };
+    const auto channel = [](float c) { return static_cast<int>(std::lround(c * 255.0f)); };
     return DataValue{fmt::format("#{:02X}{:02X}{:02X}{:02X}", channel(value.r), channel(value.g),
                                  channel(value.b), channel(value.a))};
 }

@@ -67,7 +67,8 @@ SdlWindow::VideoSubsystem::VideoSubsystem(bool offscreen) {
     const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     const bool askedForScreenless = offscreen || (requested != nullptr && *requested != '\0');
     if (offscreen) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, OFFSCREEN_DRIVER.data(), SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, std::string{OFFSCREEN_DRIVER}.c_str(),
+                                SDL_HINT_OVERRIDE);
     }
     const int failed = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     if (offscreen) {

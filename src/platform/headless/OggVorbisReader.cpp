@@ -13,7 +13,7 @@ constexpr int MAX_CHANNELS = 2;
 constexpr int BYTES_PER_SAMPLE = 2;
 constexpr int SIGNED_SAMPLES = 1;
 constexpr int BIG_ENDIAN_SAMPLES = std::endian::native == std::endian::big ? 1 : 0;
-constexpr std::size_t DECODE_CHUNK_SAMPLES = 8 * 1024;
+constexpr std::size_t DECODE_CHUNK_SAMPLES = std::size_t{8} * 1024;
 
 std::string OpenFailure(int code) {
     switch (code) {
@@ -36,7 +36,7 @@ std::string OpenFailure(int code) {
 
 void OggVorbisReader::Closer::operator()(OggVorbis_File* file) const {
     ov_clear(file);
-    delete file;
+    std::default_delete<OggVorbis_File>{}(file);
 }
 
 OggVorbisReader::OggVorbisReader(const std::filesystem::path& path) {
