@@ -1,6 +1,8 @@
 #include "engine/Engine.h"
 
 #include "engine/animation/AnimationComponents.h"
+#include "engine/audio/AudioClips.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/text/GlyphTextEngine.h"
 #include "engine/render/text/TextRenderer.h"
@@ -21,7 +23,9 @@ Engine::Engine(PlatformPorts ports, EngineOptions options, Log& log)
     _renderSystem = std::make_unique<RenderSystem>(*_world, *_sprites, _screen);
     // The UI sees every pointer event first, so it is made before anything else listens.
     _eventSystem = std::make_unique<EventSystem>(*_world, _input, _screen, *_renderSystem);
+    _audioClips = std::make_unique<AudioClips>(_content, _ports.audio, _log);
     RegisterRenderComponents(_world->Components());
+    _world->Components().Register<AudioSource>("AudioSource");
     RegisterTextComponents(_world->Components());
     RegisterAnimationComponents(_world->Components());
     RegisterUiComponents(_world->Components());
@@ -41,6 +45,7 @@ Engine::Engine(PlatformPorts ports, EngineOptions options, Log& log)
     _container.BindInstance(*_world);
     _container.BindInstance(*_renderSystem);
     _container.BindInstance(_tweens);
+    _container.BindInstance(*_audioClips);
     _container.BindInstance(*_eventSystem);
     _container.BindInstance(_ports.window);
     _container.BindInstance(_ports.display);

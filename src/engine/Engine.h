@@ -30,6 +30,7 @@
 namespace quill {
 
 class TextEngine;
+class AudioClips;
 class EventSystem;
 
 /// The platform's side of the engine; the platform owns them and outlives the engine.
@@ -116,6 +117,7 @@ private:
     Container _container{_log, nullptr, "Engine"};
     std::unique_ptr<SpriteStore> _sprites;
     std::unique_ptr<TextEngine> _text;
+    std::unique_ptr<AudioClips> _audioClips;
     std::unique_ptr<World> _world;
     std::unique_ptr<RenderSystem> _renderSystem;
     std::unique_ptr<EventSystem> _eventSystem;
