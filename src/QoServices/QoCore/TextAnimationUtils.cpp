@@ -10,7 +10,7 @@ namespace quillmoor {
 
 namespace {
 
-/// The value of one tick, computed in floats as the designers' tables were.
+/// The value of one tick, computed in single precision: which values land on a half depends on it.
 std::int32_t TickValue(std::int32_t start, std::int32_t end, int tick) {
     const float progress = std::clamp(
         static_cast<float>(tick) / static_cast<float>(TextAnimationUtils::COUNT_STEPS), 0.0f, 1.0f);

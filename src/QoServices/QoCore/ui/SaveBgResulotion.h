@@ -9,7 +9,11 @@
 namespace quillmoor {
 
 /// Sizes the background image on its object to cover its root canvas, keeping the picture's shape:
-/// it matches the canvas side that the picture falls shorter of, and overflows along the other.
+/// it matches the canvas side that the image falls shorter of, and overflows along the other.
+///
+/// It resizes one frame after it starts and one frame after each time it is enabled. The rule compares
+/// the gaps left by the image's current size, so the second resize of the first activation can still
+/// change it: that is what makes an image that first matched the wrong side cover the canvas.
 class SaveBgResulotion : public quill::Component {
 public:
     struct Props {
