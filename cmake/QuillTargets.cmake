@@ -30,8 +30,10 @@ function(quill_tests name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} quill_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  # Tests that check the authored content read it from the sources.
+  target_compile_definitions(${name} PRIVATE QUILL_SOURCE_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
-    PROPERTIES ENVIRONMENT "QUILL_CONTENT_DIR=${PROJECT_BINARY_DIR}/content;QUILL_SOURCE_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content"
+    PROPERTIES ENVIRONMENT "QUILL_CONTENT_DIR=${PROJECT_BINARY_DIR}/content"
     DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -115,13 +115,11 @@ TEST_F(ShellPiecesTest, ADragIsAPressHeldForThreeTenthsOfASecond) {
 }
 
 TEST(ProjectLinksSettingsTest, TheAuthoredLinksReadAsTheRecord) {
-    const char* source = std::getenv("QUILL_SOURCE_CONTENT_DIR");
-    ASSERT_NE(source, nullptr);
-    quill::ContentStore content{source};
+    quill::ContentStore content{QUILL_SOURCE_CONTENT_DIR};
     const auto links = quill::ReadRecord<ProjectLinksSettings>(
         content.Read("settings/ProjectLinksSettings.json"), "settings/ProjectLinksSettings.json");
     for (const std::string& link : {links.TermsLink, links.PrivacyPolicyLink, links.LegalHomeLink}) {
-        EXPECT_TRUE(link.starts_with("https://quillmoor.example/")) << link;
+        EXPECT_TRUE(link.starts_with("https://example.org/")) << link;
     }
     EXPECT_NE(links.TermsLink, links.PrivacyPolicyLink);
 }
