@@ -1,5 +1,8 @@
 #include "engine/Engine.h"
+#include "master/shell/Game.h"
 #include "platform/DesktopPlatform.h"
+#include "platform/local_backend/LocalBackend.h"
+#include "platform/local_backend/LocalNotifications.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -68,9 +71,29 @@ int main(int argc, char** argv) {
         dataDirectory.empty() ? quill::DesktopPlatform::DefaultDataDirectory() : dataDirectory;
     options.seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     options.version = GAME_VERSION;
+
+    // The backend names new accounts and documents through the engine's ids, made once it exists.
+    quill::Engine* running = nullptr;
+    quill::LocalBackendOptions backendOptions;
+    backendOptions.dataDirectory = options.dataDirectory;
+    backendOptions.remoteConfigFile = contentDirectory / "settings" / "remote_config.json";
+    backendOptions.newId = [&running] {
+        return running->EngineContainer().Resolve<quill::IdSource>().NewId();
+    };
+    std::unique_ptr<quill::LocalBackend> backend;
+    try {
+        backend = std::make_unique<quill::LocalBackend>(backendOptions, log);
+    } catch (const quill::BackendError& error) {
+        fmt::print(stderr, "quillmoor: {}\n", error.what());
+        return 1;
+    }
+    platform->UsePreferences(backend->Preferences());
     try {
         quill::Engine engine{platform->Ports(), options, log};
-        engine.GetWorld().LoadScene("MasterScene");
+        running = &engine;
+        engine.AttachBackend(*backend, backend->Social(), backend->Notifications());
+        quillmoor::RegisterGame(engine);
+        engine.GetWorld().LoadScene(quillmoor::FIRST_SCENE);
         engine.Run();
     } catch (const std::exception& error) {
         fmt::print(stderr, "quillmoor: {}\n", error.what());

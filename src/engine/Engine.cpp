@@ -56,11 +56,21 @@ Engine::Engine(PlatformPorts ports, EngineOptions options, Log& log)
     _container.BuildAndInitialize();
 }
 
+void Engine::AttachBackend(ICloudBackend& cloud, ISocialSdk& social, INotifications& notifications) {
+    _backend = &cloud;
+    _container.BindInstance(cloud);
+    _container.BindInstance(social);
+    _container.BindInstance(notifications);
+}
+
 Engine::~Engine() {
     const Scheduler::Use use{_scheduler};
     if (!_quitAnnounced) {
         _quitAnnounced = true;
         OnApplicationQuit();
+    }
+    if (_backend != nullptr) {
+        _backend->Flush();
     }
     _eventSystem.reset();
     _world.reset();
@@ -78,6 +88,9 @@ void Engine::Pause(bool paused) {
     _paused = paused;
     _ports.audio.SetSuspended(paused);
     OnApplicationPause(paused);
+    if (paused && _backend != nullptr) {
+        _backend->Flush();
+    }
 }
 
 void Engine::HandleEvents() {
@@ -111,6 +124,9 @@ bool Engine::RunFrame() {
         if (!_quitAnnounced) {
             _quitAnnounced = true;
             OnApplicationQuit();
+            if (_backend != nullptr) {
+                _backend->Flush();
+            }
         }
         return false;
     }
@@ -123,6 +139,9 @@ bool Engine::RunFrame() {
         return true;
     }
     _time.Advance(delta);
+    if (_backend != nullptr) {
+        _backend->Update();
+    }
     _ports.audio.Update(_time.UnscaledDeltaSeconds());
     _input.BeginFrame();
     _world->Update();

@@ -10,6 +10,7 @@
 #include "engine/ports/IAudio.h"
 #include "engine/ports/IBrowser.h"
 #include "engine/ports/IClock.h"
+#include "engine/ports/ICloudBackend.h"
 #include "engine/ports/IDisplay.h"
 #include "engine/ports/IFontRasterizer.h"
 #include "engine/ports/IImageCodec.h"
@@ -86,6 +87,11 @@ public:
     void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }
     int TargetFrameRate() const { return _targetFrameRate; }
 
+    /// Makes the backend's ports available to the game: bound in the engine's container, updated every
+    /// frame before the game's own code, and flushed on pause and quit.
+    void AttachBackend(ICloudBackend& cloud, ISocialSdk& social, INotifications& notifications);
+    ICloudBackend* Backend() const { return _backend; }
+
     /// Runs one frame; false once the game has been asked to quit.
     bool RunFrame();
     /// Runs frames at the target rate until the game quits.
@@ -129,6 +135,7 @@ private:
     bool _quitRequested = false;
     bool _quitAnnounced = false;
     bool _paused = false;
+    ICloudBackend* _backend = nullptr;
 };
 
 } // namespace quill

@@ -32,8 +32,10 @@ DesktopPlatform::DesktopPlatform(const DesktopSettings& settings, Log& log) {
 DesktopPlatform::~DesktopPlatform() = default;
 
 PlatformPorts DesktopPlatform::Ports() {
-    return PlatformPorts{*_window, *_display, *_frameClock,  *_clock,  *_audio,
-                         *_fonts,  *_images,  *_preferences, *_browser};
+    return PlatformPorts{
+        *_window, *_display, *_frameClock, *_clock,
+        *_audio,  *_fonts,   *_images,     _preferencesPort != nullptr ? *_preferencesPort : *_preferences,
+        *_browser};
 }
 
 std::filesystem::path DesktopPlatform::DefaultDataDirectory() {

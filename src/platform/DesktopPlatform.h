@@ -27,11 +27,14 @@ public:
     DesktopPlatform& operator=(const DesktopPlatform&) = delete;
 
     PlatformPorts Ports();
+    /// Serves preferences from elsewhere (the local backend's store) instead of memory.
+    void UsePreferences(IPreferences& preferences) { _preferencesPort = &preferences; }
 
     /// Where a player's saves go when no folder is given.
     static std::filesystem::path DefaultDataDirectory();
 
 private:
+    IPreferences* _preferencesPort = nullptr;
     std::unique_ptr<SdlWindow> _window;
     std::unique_ptr<GlDisplay> _display;
     std::unique_ptr<IFrameClock> _frameClock;

@@ -27,8 +27,10 @@ HeadlessPlatform::HeadlessPlatform(const HeadlessSettings& settings, Log& log)
 HeadlessPlatform::~HeadlessPlatform() = default;
 
 PlatformPorts HeadlessPlatform::Ports() {
-    return PlatformPorts{*_window, *_display, *_frameClock,  *_calendar, *_audio,
-                         *_fonts,  *_images,  *_preferences, *_browser};
+    return PlatformPorts{
+        *_window, *_display, *_frameClock, *_calendar,
+        *_audio,  *_fonts,   *_images,     _preferencesPort != nullptr ? *_preferencesPort : *_preferences,
+        *_browser};
 }
 
 } // namespace quill

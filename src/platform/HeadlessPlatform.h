@@ -36,6 +36,8 @@ public:
     HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;
 
     PlatformPorts Ports();
+    /// Serves preferences from elsewhere (the local backend's store) instead of memory.
+    void UsePreferences(IPreferences& preferences) { _preferencesPort = &preferences; }
 
     HeadlessWindow& Window() { return *_window; }
     NullDisplay& Display() { return *_display; }
@@ -45,6 +47,7 @@ public:
     RecordingBrowser& Browser() { return *_browser; }
 
 private:
+    IPreferences* _preferencesPort = nullptr;
     std::unique_ptr<HeadlessWindow> _window;
     std::unique_ptr<NullDisplay> _display;
     std::unique_ptr<VirtualFrameClock> _frameClock;
