@@ -5,7 +5,6 @@
 #include "engine/ports/CloudOperation.h"
 
 #include <boost/describe.hpp>
-
 #include <chrono>
 #include <map>
 #include <optional>
@@ -55,9 +54,11 @@ public:
     /// Writes the whole document, replacing what was there.
     virtual CloudOperation<> Set(const std::string& collection, const std::string& id, DataValue body) = 0;
     /// Replaces the named top-level fields of an existing document; a missing document fails.
-    virtual CloudOperation<> Update(const std::string& collection, const std::string& id, DataValue::Object fields) = 0;
+    virtual CloudOperation<> Update(const std::string& collection, const std::string& id,
+                                    DataValue::Object fields) = 0;
     /// The document, or nothing when there is none.
-    virtual CloudOperation<std::optional<DataValue>> Get(const std::string& collection, const std::string& id) = 0;
+    virtual CloudOperation<std::optional<DataValue>> Get(const std::string& collection,
+                                                         const std::string& id) = 0;
     virtual CloudOperation<> Delete(const std::string& collection, const std::string& id) = 0;
 };
 
@@ -78,7 +79,8 @@ class ICloudAnalytics {
 public:
     virtual ~ICloudAnalytics() = default;
     virtual void SetCollectionEnabled(bool enabled) = 0;
-    virtual void LogEvent(const std::string& name, const std::vector<std::pair<std::string, std::string>>& parameters) = 0;
+    virtual void LogEvent(const std::string& name,
+                          const std::vector<std::pair<std::string, std::string>>& parameters) = 0;
 };
 
 /// Crash-report entries.
@@ -140,7 +142,8 @@ struct LocalNotification {
 class INotifications {
 public:
     virtual ~INotifications() = default;
-    virtual void RegisterChannel(const std::string& id, const std::string& name, const std::string& description) = 0;
+    virtual void RegisterChannel(const std::string& id, const std::string& name,
+                                 const std::string& description) = 0;
     /// Schedules a notification; with an id, it replaces the one scheduled under it. Gives the id used.
     virtual int Schedule(const LocalNotification& notification, std::optional<int> id) = 0;
     virtual void Cancel(int id) = 0;

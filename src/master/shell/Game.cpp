@@ -2,7 +2,12 @@
 
 #include "QoServices/KitComponents.h"
 #include "engine/Engine.h"
+#include "master/playerdata/PlayerDataInstaller.h"
+#include "master/shell/MasterSceneInstallers.h"
 #include "master/shell/ShellComponents.h"
+#include "popups/PopupsComponents.h"
+#include "popups/PopupsSceneInstaller.h"
+#include "tutorials/TutorialComponents.h"
 
 namespace quillmoor {
 
@@ -10,6 +15,11 @@ void RegisterGame(quill::Engine& engine) {
     quill::World& world = engine.GetWorld();
     RegisterKitComponents(world.Components());
     RegisterShellComponents(world.Components());
+    RegisterPlayerDataComponents(world.Components());
+    RegisterPopupsComponents(world.Components());
+    RegisterTutorialComponents(world.Components());
+    RegisterMasterSceneInstallers(world);
+    world.RegisterInstaller("PopupsSceneInstaller", InstallPopupsScene);
 }
 
 } // namespace quillmoor

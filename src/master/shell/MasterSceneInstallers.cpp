@@ -1,0 +1,78 @@
+#include "master/shell/MasterSceneInstallers.h"
+
+#include "QoServices/QoProjectConfigurationService/ProjectConfigurationService.h"
+#include "QoServices/QoProjectConfigurationService/ProjectConfigurations.h"
+#include "commands/CommandBinderExtensions.h"
+#include "core/BoardElementsSpritesProvider.h"
+#include "core/InputLockService.h"
+#include "core/LevelsDataContainer.h"
+#include "engine/content/Record.h"
+#include "engine/scene/World.h"
+#include "master/playerdata/PlayerDataInstaller.h"
+#include "master/shell/BarsAudioNotificationsInstaller.h"
+#include "master/shell/ProjectLinksSettings.h"
+#include "master/shell/cameras/StackCamerasService.h"
+#include "master/shell/input/HapticFeedbackService.h"
+#include "master/shell/input/TapDetectorUserInputUtil.h"
+#include "master/shell/scenes/ScenesInstaller.h"
+#include "master/shell/startup/StartupCommands.h"
+#include "tutorials/TutorialFrameworkInstaller.h"
+
+namespace quillmoor {
+
+namespace {
+
+/// Reads an authored record from the content's settings folder and binds it as the one instance of its class.
+template <class TRecord>
+void BindSettingsRecord(quill::Container& container, const char* name) {
+    quill::ContentStore& content = container.Resolve<quill::ContentStore>();
+    const std::string file = std::string{"settings/"} + name + ".json";
+    container.BindInstance(std::make_shared<TRecord>(quill::ReadRecord<TRecord>(content.Read(file), file)));
+}
+
+void InstallMasterScene(quill::Container& container, quill::Scene& scene) {
+    InstallScenes(container, scene);
+    InstallBarsAudioNotifications(container, scene);
+    container.Bind<StackCamerasService>();
+    container.Bind<TapDetectorUserInputUtil, ITapDetectorUserInputUtil>();
+    container.Bind<DragDetectorUserInputUtil, IDragDetectorUserInputUtil>();
+    container.Bind<HapticFeedbackService, IHapticFeedbackService>();
+    container.Bind<BoardElementsSpritesProvider>();
+    container.Bind<ProjectConfigurationService>();
+    InstallTutorialFramework(container, scene);
+    InstallPlayerData(container);
+    container.Bind<InputLockService, IInputLockService, IInputLockServiceSubscription>();
+    container.Bind<InputLockUtility, IInputLockUtility>();
+}
+
+void InstallMasterSceneSettings(quill::Container& container, quill::Scene&) {
+    quill::ContentStore& content = container.Resolve<quill::ContentStore>();
+    // Every file in the levels folder is a level; a build without levels has an empty container.
+    const std::filesystem::path levels = content.PathOf("levels");
+    container.BindInstance<ILevelsDataContainer>(
+        std::filesystem::is_directory(levels)
+            ? std::make_shared<LevelsDataContainer>(levels)
+            : std::make_shared<LevelsDataContainer>(std::vector<LevelData>{}));
+    InstallPlayerDataSettings(container);
+    BindSettingsRecord<ProjectLinksSettings>(container, "ProjectLinksSettings");
+    BindSettingsRecord<ProjectConfigurations>(container, "ProjectConfigurations");
+}
+
+void InstallAppInitiator(quill::Container& container, quill::Scene&) {
+    container.Bind<AppInitiator>();
+    Commands::CommandAsyncBinderExtensions::BindCommand<InitializeAppCommandAsync>(container);
+    Commands::CommandAsyncBinderExtensions::BindCommand<HandleForceUpdateRequestCommandAsync>(container);
+    Commands::CommandAsyncBinderExtensions::BindCommand<HandleGdprPopupCommandAsync>(container);
+    container.Bind<ForceUpdatePopupListener, IForceUpdatePopupListener>();
+    container.Bind<GdprPopupListener, IGdprPopupListener>();
+}
+
+} // namespace
+
+void RegisterMasterSceneInstallers(quill::World& world) {
+    world.RegisterInstaller("MasterSceneInstaller", InstallMasterScene);
+    world.RegisterInstaller("MasterSceneSettingsInstaller", InstallMasterSceneSettings);
+    world.RegisterInstaller("AppInitiatorInstaller", InstallAppInitiator);
+}
+
+} // namespace quillmoor

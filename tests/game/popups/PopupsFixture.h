@@ -1,0 +1,224 @@
+#pragma once
+
+#include "QoServices/KitComponents.h"
+#include "core/InputLockService.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "master/playerdata/consents/UserConsentsActionsService.h"
+#include "master/playerdata/userstate/IUserStateService.h"
+#include "master/playerdata/userstate/PersonalInfoUserState.h"
+#include "master/playerdata/userstate/SettingsUserState.h"
+#include "master/shell/ShellComponents.h"
+#include "master/shell/cameras/StackCamerasService.h"
+#include "master/shell/notifications/INotificationsService.h"
+#include "master/shell/popups/PopupsService.h"
+#include "master/shell/startup/GateListeners.h"
+#include "platform/headless/RecordingBrowser.h"
+#include "popups/PopupsComponents.h"
+#include "popups/PopupsSceneInstaller.h"
+#include "support/EngineFixture.h"
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace quillmoor::popups_testing {
+
+/// Remembers which sections were written back, in order.
+class RecordingUserStateService final : public IUserStateService {
+public:
+    std::optional<quill::CloudAccount> GetUser() const override { return std::nullopt; }
+    const UserState* GetUserState() const override { return nullptr; }
+    bool HasInitialized() const override { return true; }
+    void SyncUserState(const UserStateSection& section) override { synced.push_back(section.StateId()); }
+    quill::TaskHandle<> InitAsync() override { return {}; }
+
+    std::vector<std::string> synced;
+};
+
+/// A notifications service whose permission a test sets.
+class StubNotificationsService final : public INotificationsService {
+public:
+    std::optional<quill::NotificationPermission> PermissionStatus() const override { return permission; }
+    void Init() override {}
+    void ScheduleNotification(const ScheduleNotificationData&) override {}
+    void NotifyNotificationActivationSettingsChanged(bool) override {}
+    void SetCurrentNotificationPermissionStatus(quill::NotificationPermission status) override {
+        permission = status;
+    }
+    void CancelNotification(int) override {}
+
+    std::optional<quill::NotificationPermission> permission = quill::NotificationPermission::Allowed;
+};
+
+/// The game's popups over the authored popups scene, templates, clips and baked art: a master scene
+/// with the base camera over the island, the game's popups service with its dark layer, the player's
+/// shared sections, the start-up gates' listeners, and a button of the main screen's kind (tagged
+/// `MAIN_SCREEN_BUTTONS`) for popups to lock. The input lock service belongs to the world, so that it
+/// outlives the scenes.
+class PopupsWorld {
+public:
+    static constexpr const char* MASTER_INSTALLER = "PopupsTestMaster";
+
+    /// The baked content that the build made, or nothing when the tests run without it.
+    static std::optional<std::filesystem::path> BakedContent() {
+        const char* baked = std::getenv("QUILL_CONTENT_DIR");
+        if (baked == nullptr ||
+            !std::filesystem::exists(std::filesystem::path{baked} / "art" / "Popups.json")) {
+            return std::nullopt;
+        }
+        return std::filesystem::path{baked};
+    }
+
+    /// Lays out `root` from the authored sources and the baked art and font.
+    static void Prepare(const std::filesystem::path& root, const std::filesystem::path& baked) {
+        const std::filesystem::path sources{QUILL_SOURCE_CONTENT_DIR};
+        std::filesystem::create_directories(root / "scenes");
+        std::filesystem::create_directory_symlink(baked / "art", root / "art");
+        std::filesystem::create_directory_symlink(sources / "clips", root / "clips");
+        std::filesystem::create_directory_symlink(sources / "templates", root / "templates");
+        std::filesystem::create_directory_symlink(sources / "settings", root / "settings");
+        std::filesystem::copy_file(sources / "scenes" / "PopupsScene.json",
+                                   root / "scenes" / "PopupsScene.json");
+        std::ofstream(root / "scenes" / "MasterScene.json")
+            << R"({"installers": [")" << MASTER_INSTALLER << R"("], "nodes": [
+            {"name": "GameCamera", "components": [{"type": "Camera", "clearColor": "#7CCBEB",
+                "cullingMask": ["Default"]}, {"type": "GameCamera", "bind": true}]},
+            {"name": "Background", "components": [
+                {"type": "SpriteRenderer", "sprite": "Backgrounds/island", "order": -100},
+                {"type": "ScaleBackground"}]},
+            {"name": "MasterUiCamera", "components": [{"type": "Camera", "role": "Overlay", "cullingMask": ["UI"]},
+                {"type": "CameraSubscriber", "cameraId": "MASTER_SCENE_UI", "overlayDepth": 8}]},
+            {"name": "MasterCanvas", "layer": "UI", "components": [{"type": "RectTransform"},
+                {"type": "Canvas", "camera": "MasterUiCamera"}], "children": [
+                {"name": "Play", "components": [{"type": "RectTransform", "anchoredPosition": [0, -800],
+                    "sizeDelta": [300, 150]}, {"type": "Image", "sprite": "Popups/button_gold", "imageType": "Sliced"},
+                    {"type": "Button"},
+                    {"type": "ButtonInputLocker", "tags": ["MAIN_SCREEN_BUTTONS"]}]},
+                {"name": "DarkBackground", "template": "DarkBackground"}]}]})";
+    }
+
+    /// Registers the components and installers, then loads the master and popups scenes.
+    void Load(quill::Engine& engine) {
+        quill::World& world = engine.GetWorld();
+        RegisterKitComponents(world.Components());
+        RegisterShellComponents(world.Components());
+        RegisterPopupsComponents(world.Components());
+        locks = engine.EngineContainer().Make<InputLockService>();
+        links = Authored<ProjectLinksSettings>(world, "settings/ProjectLinksSettings.json");
+        configurations = Authored<ProjectConfigurations>(world, "settings/ProjectConfigurations.json");
+        world.RegisterInstaller(MASTER_INSTALLER, [this](quill::Container& container, quill::Scene&) {
+            container.BindInstance<IInputLockService, IInputLockServiceSubscription>(*locks);
+            container.Bind<StackCamerasService>();
+            container.Bind<PopupsService, IPopupsService>();
+            container.BindInstance<IUserStateService>(userStates);
+            container.BindInstance<INotificationsService>(notifications);
+            container.Bind<SettingsUserState>();
+            container.Bind<PersonalInfoUserState>();
+            container.BindInstance(links);
+            container.BindInstance(configurations);
+            container.Bind<UserConsentsDataService, IUserConsentsDataProvider, IUserConsentsDataSetter>();
+            container.Bind<UserConsentsActionsService, IUserConsentsActionsService>();
+            container.Bind<GdprPopupListener, IGdprPopupListener>();
+            container.Bind<ForceUpdatePopupListener, IForceUpdatePopupListener>();
+        });
+        world.RegisterInstaller(std::string{POPUPS_SCENE_INSTALLER}, InstallPopupsScene);
+        master = &world.LoadScene("MasterScene");
+        popupsScene = &world.LoadScene("PopupsScene");
+        popups = &master->GetContainer().Resolve<IPopupsService>();
+    }
+
+    template <class T>
+    static T Authored(quill::World& world, const std::string& file) {
+        return quill::ReadRecord<T>(world.Content().Read(file), file);
+    }
+
+    quill::Node* PopupNode(PopupType type) const {
+        return popupsScene->Find("PopupsCanvas/" + quill::EnumName(type));
+    }
+
+    std::shared_ptr<InputLockService> locks;
+    RecordingUserStateService userStates;
+    StubNotificationsService notifications;
+    ProjectLinksSettings links;
+    ProjectConfigurations configurations;
+    quill::Scene* master = nullptr;
+    quill::Scene* popupsScene = nullptr;
+    IPopupsService* popups = nullptr;
+};
+
+/// The popups world on the headless platform, driven frame by frame and by pointer events.
+class PopupsFixture : public ::testing::Test, protected quill::testkit::EngineFixture, protected PopupsWorld {
+protected:
+    void SetUp() override {
+        const auto baked = BakedContent();
+        if (!baked) {
+            FAIL() << "the popups need the baked art: build quill_content and set QUILL_CONTENT_DIR";
+        }
+        Prepare(contentRoot, *baked);
+        Start();
+        log.OnLogReceived.connect([this](quill::LogLevel level, const std::string& text) {
+            if (level == quill::LogLevel::Error) {
+                errors.push_back(text);
+            }
+        });
+        Load(*engine);
+        Frame();
+    }
+    void TearDown() override {
+        // The scenes go before the lock service that their views may still hold locks of.
+        use.reset();
+        engine.reset();
+    }
+
+    /// Opens a popup and lets its open animation play out.
+    template <class TData>
+    void OpenAndSettle(IPopupListener& listener) {
+        auto opened = popups->OpenPopup(std::make_shared<TData>(), listener);
+        RunFor(quill::Milliseconds{400});
+        ASSERT_TRUE(opened.IsDone());
+    }
+
+    void CloseAndSettle(PopupType type) {
+        auto closed = popups->ClosePopup(type);
+        RunFor(quill::Milliseconds{300});
+        ASSERT_TRUE(closed.IsDone());
+    }
+
+    quill::Node* Part(PopupType type, const std::string& path) const {
+        quill::Node* popup = PopupNode(type);
+        return popup != nullptr ? popup->Find(path) : nullptr;
+    }
+
+    /// Presses and releases the pointer over the middle of a node's rectangle, as the player would.
+    void Tap(const quill::Node& node) {
+        std::array<glm::vec3, 4> corners{};
+        node.GetComponent<quill::RectTransform>()->GetWorldCorners(corners);
+        const glm::vec3 middle = (corners[0] + corners[2]) * 0.5f;
+        const glm::vec3 screen = PopupsCamera().WorldToScreenPoint(middle);
+        Pointer(quill::InputEventType::PointerDown, {screen.x, screen.y});
+        Frame();
+        Pointer(quill::InputEventType::PointerUp, {screen.x, screen.y});
+        Frame();
+    }
+
+    quill::Camera& PopupsCamera() const {
+        return *popupsScene->Find("PopupsCamera")->GetComponent<quill::Camera>();
+    }
+    bool IsCameraOn() const { return popupsScene->Find("PopupsCamera")->IsActiveSelf(); }
+    bool IsButtonLive(const quill::Node& node) const {
+        return node.GetComponent<quill::Button>()->IsEnabled();
+    }
+    quill::Node& MainScreenButton() const { return *master->Find("MasterCanvas/Play"); }
+
+    std::vector<std::string> errors;
+};
+
+} // namespace quillmoor::popups_testing
