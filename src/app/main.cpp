@@ -93,7 +93,11 @@ int main(int argc, char** argv) {
         running = &engine;
         engine.AttachBackend(*backend, backend->Social(), backend->Notifications());
         quillmoor::RegisterGame(engine);
-        engine.GetWorld().LoadScene(quillmoor::FIRST_SCENE);
+        {
+            // The first scene starts its work as it loads, on this engine.
+            const quill::Scheduler::Use use{engine.GetScheduler()};
+            engine.GetWorld().LoadScene(quillmoor::FIRST_SCENE);
+        }
         engine.Run();
     } catch (const std::exception& error) {
         fmt::print(stderr, "quillmoor: {}\n", error.what());

@@ -11,8 +11,14 @@
 
 namespace quillmoor {
 
+namespace {
+/// The render layer of the tutorial overlay; "Default" is 0 and "UI" 5.
+constexpr int TUTORIAL_LAYER = 8;
+} // namespace
+
 void RegisterGame(quill::Engine& engine) {
     quill::World& world = engine.GetWorld();
+    world.RegisterLayer(TUTORIAL_RENDER_LAYER_NAME, TUTORIAL_LAYER);
     RegisterKitComponents(world.Components());
     RegisterShellComponents(world.Components());
     RegisterPlayerDataComponents(world.Components());

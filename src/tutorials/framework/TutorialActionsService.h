@@ -12,6 +12,7 @@ public:
     virtual void SetActiveTutorial(TutorialType tutorial) = 0;
 };
 
+/// Writes the slot through the data service's setter.
 class TutorialActionsService final : public ITutorialActionsService {
 public:
     explicit TutorialActionsService(quill::Injector& in) : _data(in) {}

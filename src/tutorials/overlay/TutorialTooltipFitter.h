@@ -28,14 +28,14 @@ public:
     explicit TutorialTooltipFitter(quill::Node& node) : Component(node) {}
     void Configure(const Props& props) { _props = props; }
 
-    /// The size of the body around a text of that extent; the frame and the rectangle add the tail.
-    glm::vec2 BodySizeFor(glm::vec2 textSize) const;
-
 protected:
     void Awake() override;
     void LateUpdate() override;
 
 private:
+    /// The size of the body around a text of that extent; the frame and the rectangle add the tail.
+    glm::vec2 BodySizeFor(glm::vec2 textSize) const;
+
     Props _props;
     quill::ComponentRef<quill::RectTransform> _rect;
     quill::ComponentRef<quill::TextRenderer> _label;

@@ -1,6 +1,5 @@
 #include "PopupsFixture.h"
 #include "engine/ui/Label.h"
-#include "platform/headless/MemoryPreferences.h"
 #include "popups/gates/ForceUpdatePopupView.h"
 #include "popups/gates/GdprPopupView.h"
 
@@ -94,7 +93,8 @@ TEST_F(GatePopupsTest, TheConsentLinksOpenInTheBrowserAndAgreeingIsStoredAndClos
     OpenAndSettle<GdprPopupData>(listener);
     Tap(*Part(PopupType::GdprPopup, "Links/TermsButton"));
     Tap(*Part(PopupType::GdprPopup, "Links/PrivacyButton"));
-    EXPECT_EQ(platform->Browser().opened, (std::vector<std::string>{links.TermsLink, links.PrivacyPolicyLink}));
+    EXPECT_EQ(platform->Browser().opened,
+              (std::vector<std::string>{links.TermsLink, links.PrivacyPolicyLink}));
     EXPECT_EQ(consents.GetConsentState(UserConsentType::GDPR), UserConsentStateType::NONE);
     EXPECT_TRUE(popups->IsPopupOpened(PopupType::GdprPopup)) << "reading the pages is no agreement";
 
@@ -110,8 +110,9 @@ TEST_F(GatePopupsTest, TheUpdateButtonOpensTheStorePageOfTheChosenConfiguration)
     auto& listener = master->GetContainer().Resolve<ForceUpdatePopupListener>();
     OpenAndSettle<ForceUpdatePopupData>(listener);
     Tap(*Part(PopupType::ForceUpdatePopup, "UpdateButton"));
-    EXPECT_EQ(platform->Browser().opened,
-              std::vector<std::string>{configurations.productionConfiguration.GooglePlayStoreUrl});
+    const ProjectConfigurationBase* chosen = configurations.Configuration(log);
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(platform->Browser().opened, std::vector<std::string>{chosen->GooglePlayStoreUrl});
     EXPECT_TRUE(popups->IsPopupOpened(PopupType::ForceUpdatePopup));
 }
 

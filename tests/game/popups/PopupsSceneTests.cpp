@@ -1,5 +1,4 @@
 #include "PopupsFixture.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "popups/gates/ForceUpdatePopupView.h"
 #include "popups/gates/GdprPopupView.h"

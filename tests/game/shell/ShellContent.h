@@ -1,14 +1,10 @@
 #pragma once
 
-#include "QoServices/KitComponents.h"
-#include "core/InputLockService.h"
+#include "engine/Engine.h"
 #include "engine/content/DataValue.h"
-#include "engine/scene/World.h"
-#include "master/shell/ShellComponents.h"
-#include "master/shell/cameras/StackCamerasService.h"
-#include "master/shell/scenes/ScenesInstaller.h"
-#include "popups/PopupsComponents.h"
-#include "popups/PopupsSceneInstaller.h"
+#include "master/shell/Game.h"
+#include "platform/local_backend/LocalBackend.h"
+#include "platform/local_backend/LocalNotifications.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -17,12 +13,12 @@
 
 namespace quillmoor::testing {
 
-/// The game's own scenes, templates and clips over the baked art and font, in a scratch content folder.
-/// The master scene gets one test installer in place of the ones the app registers, binding what the
-/// shell's scene objects need besides the scenes service and the popups service.
+/// The game's own scenes, templates, clips and settings over the baked art and font, in a scratch content
+/// folder, played by the real game on a real local backend. The master scene keeps every installer but
+/// the start-up's, so that a test drives the scenes itself.
 class ShellContent {
 public:
-    static constexpr const char* MASTER_INSTALLER = "ShellContentTest";
+    static constexpr const char* START_UP_INSTALLER = "AppInitiatorInstaller";
 
     /// The baked content that the build made, or nothing when the tests run without it.
     static std::optional<std::filesystem::path> BakedContent() {
@@ -41,28 +37,33 @@ public:
         std::filesystem::create_directory_symlink(baked / "fonts", root / "fonts");
         std::filesystem::create_directory_symlink(sources / "clips", root / "clips");
         std::filesystem::create_directory_symlink(sources / "templates", root / "templates");
+        std::filesystem::create_directory_symlink(sources / "settings", root / "settings");
+        std::filesystem::create_directory_symlink(sources / "sounds", root / "sounds");
         for (const auto& entry : std::filesystem::directory_iterator(sources / "scenes")) {
             quill::DataValue scene = quill::ReadDataFile(entry.path());
             if (entry.path().stem() == "MasterScene") {
                 quill::DataValue installers = quill::DataValue::MakeArray();
-                installers.Push(quill::DataValue{std::string{MASTER_INSTALLER}});
+                for (const quill::DataValue& installer : scene.Find("installers")->AsArray()) {
+                    if (installer.AsString() != START_UP_INSTALLER) {
+                        installers.Push(installer);
+                    }
+                }
                 scene.Set("installers", std::move(installers));
             }
             std::ofstream(root / "scenes" / entry.path().filename()) << quill::PrintData(scene, true);
         }
     }
 
-    /// Registers the components, the popups scene's installer and the master scene's test installer.
-    static void Register(quill::World& world) {
-        RegisterKitComponents(world.Components());
-        RegisterShellComponents(world.Components());
-        RegisterPopupsComponents(world.Components());
-        world.RegisterInstaller(std::string{POPUPS_SCENE_INSTALLER}, InstallPopupsScene);
-        world.RegisterInstaller(MASTER_INSTALLER, [](quill::Container& container, quill::Scene& scene) {
-            container.Bind<StackCamerasService>();
-            container.Bind<InputLockService, IInputLockService, IInputLockServiceSubscription>();
-            InstallScenes(container, scene);
-        });
+    /// Opens a local backend in `dataDirectory`, run inline, attaches it and teaches the engine the game.
+    static std::unique_ptr<quill::LocalBackend>
+    Register(quill::Engine& engine, const std::filesystem::path& dataDirectory, quill::Log& log) {
+        quill::LocalBackendOptions options;
+        options.dataDirectory = dataDirectory;
+        options.runInline = true;
+        auto backend = std::make_unique<quill::LocalBackend>(options, log);
+        engine.AttachBackend(*backend, backend->Social(), backend->Notifications());
+        RegisterGame(engine);
+        return backend;
     }
 };
 

@@ -17,6 +17,11 @@ using ::testing::ElementsAre;
 /// The game's master, popups, main-screen and in-game scenes as authored, on the headless platform.
 class ShellContentTest : public ::testing::Test, protected quill::testkit::EngineFixture {
 protected:
+    ~ShellContentTest() override {
+        // The engine flushes the backend as it goes, so it goes first.
+        use.reset();
+        engine.reset();
+    }
     void SetUp() override {
         const auto baked = ShellContent::BakedContent();
         if (!baked) {
@@ -25,7 +30,7 @@ protected:
         }
         ShellContent::Prepare(contentRoot, *baked);
         Start();
-        ShellContent::Register(engine->GetWorld());
+        backend = ShellContent::Register(*engine, contentRoot / "data", log);
         log.OnLogReceived.connect([this](quill::LogLevel level, const std::string& text) {
             if (level != quill::LogLevel::Info) {
                 problems.push_back(text);
@@ -39,6 +44,7 @@ protected:
     quill::Node& Clouds() const { return *master->Find("TransitionCanvas/CloudTransition/Clouds"); }
 
     quill::Scene* master = nullptr;
+    std::unique_ptr<quill::LocalBackend> backend;
     IScenesLoadManager* scenes = nullptr;
     IAppLoaderView* loader = nullptr;
     std::vector<std::string> problems;

@@ -60,7 +60,7 @@ protected:
         options.dataDirectory = content / "data";
         engine = std::make_unique<quill::Engine>(platform->Ports(), options, log);
         use.emplace(engine->GetScheduler());
-        ShellContent::Register(engine->GetWorld());
+        backend = ShellContent::Register(*engine, content / "data", log);
         master = &engine->GetWorld().LoadScene("MasterScene");
     }
     void TearDown() override {
@@ -126,6 +126,7 @@ protected:
     std::filesystem::path content;
     quill::Log log;
     std::unique_ptr<quill::DesktopPlatform> platform;
+    std::unique_ptr<quill::LocalBackend> backend; // after the engine, which flushes it as it goes
     std::unique_ptr<quill::Engine> engine;
     std::optional<quill::Scheduler::Use> use;
     quill::Scene* master = nullptr;
