@@ -84,7 +84,9 @@ int main(int argc, char** argv) {
     try {
         backend = std::make_unique<quill::LocalBackend>(backendOptions, log);
     } catch (const quill::BackendError& error) {
+        // A damaged save, a foreign file or a second game on the same folder: say so, and touch nothing.
         fmt::print(stderr, "quillmoor: {}\n", error.what());
+        platform->ShowFatalError(error.what());
         return 1;
     }
     platform->UsePreferences(backend->Preferences());

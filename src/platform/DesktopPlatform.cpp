@@ -38,6 +38,10 @@ PlatformPorts DesktopPlatform::Ports() {
         *_browser};
 }
 
+bool DesktopPlatform::ShowFatalError(const std::string& text) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quillmoor", text.c_str(), nullptr) == 0;
+}
+
 std::filesystem::path DesktopPlatform::DefaultDataDirectory() {
     char* path = SDL_GetPrefPath("Quillmoor", "Quillmoor");
     if (path == nullptr) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace quill {
 
@@ -29,6 +30,10 @@ public:
     PlatformPorts Ports();
     /// Serves preferences from elsewhere (the local backend's store) instead of memory.
     void UsePreferences(IPreferences& preferences) { _preferencesPort = &preferences; }
+
+    /// Tells the player something that stops the game, in a dialog over the window; false when no
+    /// dialog could be shown (the caller prints it as well).
+    bool ShowFatalError(const std::string& text);
 
     /// Where a player's saves go when no folder is given.
     static std::filesystem::path DefaultDataDirectory();

@@ -54,6 +54,9 @@ public:
         settings.contentDirectory = contentRoot;
         settings.fontFile = TestFontFile();
         platform = std::make_unique<HeadlessPlatform>(settings, log);
+        if (preferences != nullptr) {
+            platform->UsePreferences(*preferences);
+        }
         EngineOptions options;
         options.contentDirectory = contentRoot;
         options.dataDirectory = contentRoot / "data";
@@ -97,6 +100,8 @@ public:
     std::unique_ptr<HeadlessPlatform> platform;
     std::unique_ptr<Engine> engine;
     std::optional<Scheduler::Use> use;
+    /// Preferences to serve in place of the platform's memory, set before `Start`.
+    IPreferences* preferences = nullptr;
 };
 
 } // namespace quill::testkit

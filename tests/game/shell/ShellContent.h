@@ -29,8 +29,9 @@ public:
         return std::filesystem::path{baked};
     }
 
-    /// Lays out `root` from the sources and `baked`.
-    static void Prepare(const std::filesystem::path& root, const std::filesystem::path& baked) {
+    /// Lays out `root` from the sources and `baked`; with `startUp`, the master scene keeps the start-up too.
+    static void Prepare(const std::filesystem::path& root, const std::filesystem::path& baked,
+                        bool startUp = false) {
         const std::filesystem::path sources{QUILL_SOURCE_CONTENT_DIR};
         std::filesystem::create_directories(root / "scenes");
         std::filesystem::create_directory_symlink(baked / "art", root / "art");
@@ -44,7 +45,7 @@ public:
             if (entry.path().stem() == "MasterScene") {
                 quill::DataValue installers = quill::DataValue::MakeArray();
                 for (const quill::DataValue& installer : scene.Find("installers")->AsArray()) {
-                    if (installer.AsString() != START_UP_INSTALLER) {
+                    if (startUp || installer.AsString() != START_UP_INSTALLER) {
                         installers.Push(installer);
                     }
                 }
@@ -55,11 +56,13 @@ public:
     }
 
     /// Opens a local backend in `dataDirectory`, run inline, attaches it and teaches the engine the game.
-    static std::unique_ptr<quill::LocalBackend>
-    Register(quill::Engine& engine, const std::filesystem::path& dataDirectory, quill::Log& log) {
+    static std::unique_ptr<quill::LocalBackend> Register(quill::Engine& engine,
+                                                         const std::filesystem::path& dataDirectory,
+                                                         quill::Log& log, quill::FaultPlan faults = {}) {
         quill::LocalBackendOptions options;
         options.dataDirectory = dataDirectory;
         options.runInline = true;
+        options.faults = std::move(faults);
         auto backend = std::make_unique<quill::LocalBackend>(options, log);
         engine.AttachBackend(*backend, backend->Social(), backend->Notifications());
         RegisterGame(engine);

@@ -1,0 +1,108 @@
+#include "ShellContent.h"
+#include "engine/ui/Label.h"
+#include "master/playerdata/userstate/ProgressionUserState.h"
+#include "master/playerdata/userstate/UserDataUnavailableError.h"
+#include "master/shell/popups/IPopupsService.h"
+#include "master/shell/scenes/IScenesLoadManager.h"
+#include "master/shell/startup/GateListeners.h"
+#include "support/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace quillmoor {
+namespace {
+
+using testing::ShellContent;
+
+/// The whole game from its first scene, start-up included, on a real local backend in a data folder.
+class StartupTest : public ::testing::Test, protected quill::testkit::EngineFixture {
+protected:
+    ~StartupTest() override {
+        use.reset();
+        engine.reset();
+    }
+
+    bool Launch(quill::FaultPlan faults = {}) {
+        const auto baked = ShellContent::BakedContent();
+        if (!baked) {
+            return false;
+        }
+        if (!std::filesystem::exists(contentRoot / "scenes")) {
+            ShellContent::Prepare(contentRoot, *baked, true);
+        }
+        quill::LocalBackendOptions options;
+        options.dataDirectory = contentRoot / "data";
+        options.runInline = true;
+        options.faults = std::move(faults);
+        backend = std::make_unique<quill::LocalBackend>(options, log);
+        preferences = &backend->Preferences();
+        Start();
+        engine->AttachBackend(*backend, backend->Social(), backend->Notifications());
+        RegisterGame(*engine);
+        master = &engine->GetWorld().LoadScene(FIRST_SCENE);
+        return true;
+    }
+
+    /// Ends this run of the game, as quitting does, so that a later launch opens the same data.
+    void Quit() {
+        use.reset();
+        engine.reset();
+        backend.reset();
+        platform.reset();
+    }
+
+    bool SceneLoaded(const char* name) const { return engine->GetWorld().FindScene(name) != nullptr; }
+
+    /// Whether some label of the master scene shows this text.
+    bool Shows(const std::string& text) const {
+        std::vector<quill::Label*> labels;
+        for (const auto& root : master->Roots()) {
+            root->GetComponentsInChildren(labels);
+        }
+        return std::any_of(labels.begin(), labels.end(),
+                           [&text](const quill::Label* label) { return label->Text() == text; });
+    }
+
+    quill::Scene* master = nullptr;
+    std::unique_ptr<quill::LocalBackend> backend;
+};
+
+TEST_F(StartupTest, AFirstLaunchAsksForConsentThenPlaysLevelOneAndTheNextSkipsStraightIn) {
+    if (!Launch()) {
+        GTEST_SKIP() << "no baked content";
+    }
+    RunFor(quill::Seconds(2));
+    IPopupsService& popups = master->GetContainer().Resolve<IPopupsService>();
+    ASSERT_TRUE(popups.IsPopupOpened(PopupType::GdprPopup));
+    EXPECT_FALSE(SceneLoaded("InGameScene"));
+    master->GetContainer().Resolve<GdprPopupListener>().OnAgreeClick();
+    RunFor(quill::Seconds(8));
+    EXPECT_TRUE(SceneLoaded("InGameScene")) << "a new player starts in level 1";
+    const std::string account = backend->Auth().CurrentUser()->id;
+    Quit();
+
+    ASSERT_TRUE(Launch());
+    RunFor(quill::Seconds(8));
+    EXPECT_TRUE(SceneLoaded("InGameScene"));
+    EXPECT_FALSE(master->GetContainer().Resolve<IPopupsService>().IsPopupOpened(PopupType::GdprPopup));
+    EXPECT_EQ(backend->Auth().CurrentUser()->id, account);
+    EXPECT_EQ(log.ErrorCount(), 0);
+}
+
+TEST_F(StartupTest, AReadThatKeepsFailingStopsOnTheLoadingScreenAndWritesNothing) {
+    quill::FaultPlan faults;
+    faults.FailNext(quill::BackendOperation::DOCUMENTS_GET, 1000, "the disk is unreachable");
+    faults.FailNext(quill::BackendOperation::DOCUMENTS_SET, 1000, "a new document must never be written");
+    if (!Launch(std::move(faults))) {
+        GTEST_SKIP() << "no baked content";
+    }
+    RunFor(quill::Seconds(1));
+    master->GetContainer().Resolve<GdprPopupListener>().OnAgreeClick();
+    RunFor(quill::Seconds(12));
+    EXPECT_TRUE(Shows(UserDataUnavailableError::PLAYER_MESSAGE));
+    EXPECT_FALSE(SceneLoaded("InGameScene"));
+    EXPECT_FALSE(SceneLoaded("MainScreenScene"));
+}
+
+} // namespace
+} // namespace quillmoor
