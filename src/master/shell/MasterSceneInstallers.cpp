@@ -30,6 +30,12 @@ void BindSettingsRecord(quill::Container& container, const char* name) {
     container.BindInstance(std::make_shared<TRecord>(quill::ReadRecord<TRecord>(content.Read(file), file)));
 }
 
+/// The game's input lock service under all of its interfaces, then the lock utility.
+void InputLockServiceInstaller(quill::Container& container) {
+    container.Bind<InputLockService, IInputLockService, IInputLockServiceSubscription>();
+    container.Bind<InputLockUtility, IInputLockUtility>();
+}
+
 void InstallMasterScene(quill::Container& container, quill::Scene& scene) {
     InstallScenes(container, scene);
     InstallBarsAudioNotifications(container, scene);
@@ -41,8 +47,7 @@ void InstallMasterScene(quill::Container& container, quill::Scene& scene) {
     container.Bind<ProjectConfigurationService>();
     InstallTutorialFramework(container, scene);
     InstallPlayerData(container);
-    container.Bind<InputLockService, IInputLockService, IInputLockServiceSubscription>();
-    container.Bind<InputLockUtility, IInputLockUtility>();
+    InputLockServiceInstaller(container);
 }
 
 void InstallMasterSceneSettings(quill::Container& container, quill::Scene&) {

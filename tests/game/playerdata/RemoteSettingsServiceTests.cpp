@@ -73,7 +73,7 @@ TEST_F(RemoteSettingsServiceTest, TwoFailedFetchesAreRetried200MsApartAndThenApp
     Fetch();
     const auto warnings = Lines(quill::LogLevel::Warning);
     ASSERT_EQ(warnings.size(), 2u);
-    EXPECT_EQ(warnings[0].text, "Failed to fetch remote settings with exception timed out! trying again.");
+    EXPECT_EQ(warnings[0].text, "Failed to fetch remote settings! trying again.");
     EXPECT_GE(warnings[1].at - warnings[0].at, quill::Milliseconds{200});
     EXPECT_EQ(Get<BoostsRemoteSettings>().LineBoostMinLevel, 3);
 }
@@ -90,7 +90,7 @@ TEST_F(RemoteSettingsServiceTest, AfterTenFailedFetchesTheDefaultsStand) {
     const auto warnings = Lines(quill::LogLevel::Warning);
     ASSERT_EQ(warnings.size(), 10u);
     EXPECT_EQ(warnings.back().text,
-              "Failed to fetch remote settings with exception offline! Going on with the default settings.");
+              "Failed to fetch remote settings 10 times! Going on with the default settings.");
 }
 
 TEST(RemoteKeyTest, TheKeyIsTheClassWithoutItsNamespaceAndTheProperty) {

@@ -87,10 +87,18 @@ quill::Task<> RemoteSettingsService::Fetch() {
     quill::IRemoteConfig& config = _backend->RemoteConfig();
     for (int tries = 1;; ++tries) {
         std::optional<std::string> failure;
+        bool fetchUnsuccessful = false;
         try {
             co_await config.SetDefaults(Defaults()).Wait();
-            co_await config.Fetch(std::chrono::seconds{0}).Wait();
-            co_await config.Activate().Wait();
+            const quill::CloudOperation<> fetch = config.Fetch(std::chrono::seconds{0});
+            co_await quill::WaitUntil([fetch] { return fetch.IsDone(); });
+            // A fetch that ends without success is told apart from an error raised while awaiting it.
+            fetchUnsuccessful = fetch.Failed();
+            if (fetchUnsuccessful) {
+                failure = "the fetch did not end successfully";
+            } else {
+                co_await config.Activate().Wait();
+            }
         } catch (const std::exception& error) {
             failure = error.what();
         }
@@ -99,12 +107,15 @@ quill::Task<> RemoteSettingsService::Fetch() {
             co_return;
         }
         if (tries >= MAX_FETCH_TRIES) {
-            _log->Warning(
-                "Failed to fetch remote settings with exception {}! Going on with the default settings.",
-                *failure);
+            _log->Warning("Failed to fetch remote settings {} times! Going on with the default settings.",
+                          MAX_FETCH_TRIES);
             co_return;
         }
-        _log->Warning("Failed to fetch remote settings with exception {}! trying again.", *failure);
+        if (fetchUnsuccessful) {
+            _log->Warning("Failed to fetch remote settings! trying again.");
+        } else {
+            _log->Warning("Failed to fetch remote settings with exception {}! trying again.", *failure);
+        }
         co_await quill::Delay(quill::Milliseconds{DELAY_BETWEEN_FETCHES_MILLISECONDS});
     }
 }

@@ -43,6 +43,10 @@ void InventoryUserState::ResetSku(SkuType type) {
 }
 
 void InventoryUserState::InternalInit() {
+    AddedSkusBackwardsCompatibility();
+}
+
+void InventoryUserState::AddedSkusBackwardsCompatibility() {
     // Every kind in ascending order, NONE included, so a loaded inventory always ends with a NONE entry.
     boost::mp11::mp_for_each<boost::describe::describe_enumerators<SkuType>>([this](auto enumerator) {
         SkuType type = enumerator.value;

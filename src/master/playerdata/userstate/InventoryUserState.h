@@ -40,6 +40,8 @@ protected:
     void InternalInit() override;
 
 private:
+    /// Appends every kind the inventory lacks at amount 0, for saves written before it existed, and syncs.
+    void AddedSkusBackwardsCompatibility();
     AmountedSku* Find(SkuType type);
     const AmountedSku* Find(SkuType type) const;
 
