@@ -136,6 +136,8 @@ struct LocalNotification {
     std::string text;
     std::string channel;
     std::chrono::system_clock::time_point fireTime;
+    std::string smallIcon{}; // names of the platform's notification icons; empty for its defaults
+    std::string largeIcon{};
 };
 
 /// Local notifications: channels, scheduling with or without an id, cancelling, and permission.
@@ -148,6 +150,8 @@ public:
     virtual int Schedule(const LocalNotification& notification, std::optional<int> id) = 0;
     virtual void Cancel(int id) = 0;
     virtual void CancelAll() = 0;
+    /// Takes away every notification the player can see now; scheduled ones stay.
+    virtual void RemoveAllDisplayed() = 0;
     virtual NotificationPermission PermissionStatus() const = 0;
     virtual CloudOperation<NotificationPermission> RequestPermission() = 0;
 };

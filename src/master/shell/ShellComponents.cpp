@@ -5,6 +5,7 @@
 #include "master/shell/audio/AudioManager.h"
 #include "master/shell/cameras/GameCamera.h"
 #include "master/shell/input/HapticFeedbackButton.h"
+#include "master/shell/notifications/NotificationRemoverOnResumeGame.h"
 #include "master/shell/popups/MasterDarkBgViewService.h"
 #include "master/shell/scenes/AppLoaderView.h"
 #include "master/shell/scenes/SceneLoadingAnimations.h"
@@ -16,6 +17,7 @@ namespace quillmoor {
 
 void RegisterShellComponents(quill::ComponentRegistry& registry) {
     registry.Register<GameCamera, IGameCamera, ICamera>("GameCamera");
+    registry.Register<NotificationRemoverOnResumeGame>("NotificationRemoverOnResumeGame");
     registry.Register<CameraSubscriber>("CameraSubscriber");
     registry.Register<ShakeWithCamera>("ShakeWithCamera");
     registry.Register<ScaleBackground>("ScaleBackground");

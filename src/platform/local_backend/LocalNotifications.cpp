@@ -28,7 +28,9 @@ LocalNotifications::Loaded LocalNotifications::Load(BackendStore& store) {
             .title = notifications.Text(1),
             .text = notifications.Text(2),
             .channel = notifications.Text(3),
-            .fireTime = FromStoredTime(notifications.Integer(4))};
+            .fireTime = FromStoredTime(notifications.Integer(4)),
+            .smallIcon = {},
+            .largeIcon = {}};
     }
     auto channels = database.Prepare("SELECT id, name, description FROM notification_channels");
     while (channels.Step()) {

@@ -25,6 +25,9 @@ public:
     int Schedule(const LocalNotification& notification, std::optional<int> id) override;
     void Cancel(int id) override;
     void CancelAll() override;
+    /// Nothing is shown on a desktop, so there is nothing to take away; counted for tests.
+    void RemoveAllDisplayed() override { ++_removals; }
+    int DisplayedRemovals() const { return _removals; }
     NotificationPermission PermissionStatus() const override { return _permission; }
     /// Asks once; later requests answer what was recorded.
     CloudOperation<NotificationPermission> RequestPermission() override;
@@ -33,6 +36,7 @@ public:
     const std::map<std::string, Channel>& Channels() const { return _channels; }
 
 private:
+    int _removals = 0;
     struct Loaded {
         std::map<int, LocalNotification> scheduled;
         std::map<std::string, Channel> channels;

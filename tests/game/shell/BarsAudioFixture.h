@@ -54,6 +54,8 @@ public:
         ++cancelAllCalls;
         scheduled.clear();
     }
+    void RemoveAllDisplayed() override { ++removeDisplayedCalls; }
+    int removeDisplayedCalls = 0;
     quill::NotificationPermission PermissionStatus() const override { return status; }
     quill::CloudOperation<quill::NotificationPermission> RequestPermission() override { return request; }
 

@@ -7,6 +7,7 @@
 namespace quillmoor {
 
 void NotificationsService::Init() {
+    _notifications->RemoveAllDisplayed();
     _channels->Init();
 }
 
@@ -20,7 +21,9 @@ void NotificationsService::ScheduleNotification(const ScheduleNotificationData& 
     _notifications->Schedule(quill::LocalNotification{.title = data.Title,
                                                       .text = data.Text,
                                                       .channel = quill::EnumName(data.ChanelType),
-                                                      .fireTime = moment},
+                                                      .fireTime = moment,
+                                                      .smallIcon = data.SmallIcon.value_or(""),
+                                                      .largeIcon = data.LargeIcon.value_or("")},
                              data.NotificationId);
     _log->Info("ScheduleAndroidNotification. Title: '" + data.Title +
                "' , FireTime: " + FormatGeneralDateTime(data.FireTime));

@@ -22,6 +22,8 @@ struct ScheduleNotificationData {
     std::string Text;
     LocalDateTime FireTime;
     NotificationChanelType ChanelType;
+    std::optional<std::string> SmallIcon;
+    std::optional<std::string> LargeIcon;
     std::optional<int> NotificationId;
 };
 
