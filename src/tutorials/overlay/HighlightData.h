@@ -13,7 +13,8 @@ struct HighlightDataBase {
     bool ShowGradient = false;
 
 protected:
-    HighlightDataBase(std::string shape, bool showGradient) : Shape(std::move(shape)), ShowGradient(showGradient) {}
+    HighlightDataBase(std::string shape, bool showGradient)
+        : Shape(std::move(shape)), ShowGradient(showGradient) {}
 };
 
 /// A hole around a point of the world: its centre and scale.

@@ -1,5 +1,8 @@
 #include "ShellContent.h"
 #include "engine/ui/Label.h"
+#include "master/playerdata/economy/RewardSkusCommand.h"
+#include "master/playerdata/userstate/InventoryUserState.h"
+#include "master/playerdata/userstate/LifeUserState.h"
 #include "master/playerdata/userstate/ProgressionUserState.h"
 #include "master/playerdata/userstate/UserDataUnavailableError.h"
 #include "master/shell/popups/IPopupsService.h"
@@ -8,6 +11,8 @@
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace quillmoor {
 namespace {
@@ -63,6 +68,29 @@ protected:
                            [&text](const quill::Label* label) { return label->Text() == text; });
     }
 
+public:
+    /// The child's side of a kill test: the game up to its first level, consent given.
+    void LaunchForChild() {
+        if (!Launch()) {
+            _exit(2);
+        }
+        RunFor(quill::Seconds(1));
+        if (auto* listener = master->GetContainer().TryResolve<GdprPopupListener>()) {
+            listener->OnAgreeClick();
+        }
+        RunFor(quill::Seconds(8));
+    }
+    void RewardInChild() {
+        master->GetContainer()
+            .Resolve<RewardSkusCommand::Factory>()
+            .Create()
+            ->SetSkus(
+                {AmountedSku{SkuType::COIN, 120.0f}, AmountedSku{SkuType::UNLIMITED_LIFE_MINUTES, 30.0f}})
+            .Execute();
+    }
+    using quill::testkit::EngineFixture::Frames;
+
+protected:
     quill::Scene* master = nullptr;
     std::unique_ptr<quill::LocalBackend> backend;
 };
@@ -89,6 +117,26 @@ TEST_F(StartupTest, AFirstLaunchAsksForConsentThenPlaysLevelOneAndTheNextSkipsSt
     EXPECT_EQ(log.ErrorCount(), 0);
 }
 
+TEST_F(StartupTest, APlayerPastTheFirstLevelReturnsToTheMainScreen) {
+    if (!Launch()) {
+        GTEST_SKIP() << "no baked content";
+    }
+    RunFor(quill::Seconds(1));
+    master->GetContainer().Resolve<GdprPopupListener>().OnAgreeClick();
+    RunFor(quill::Seconds(8));
+    ProgressionUserState& progression = master->GetContainer().Resolve<ProgressionUserState>();
+    progression.UserWinedLevel(1);
+    progression.Sync();
+    Frames(2);
+    Quit();
+
+    ASSERT_TRUE(Launch());
+    RunFor(quill::Seconds(8));
+    EXPECT_TRUE(SceneLoaded("MainScreenScene"));
+    EXPECT_FALSE(SceneLoaded("InGameScene"));
+    EXPECT_EQ(master->GetContainer().Resolve<ProgressionUserState>().LevelNumber, 2);
+}
+
 TEST_F(StartupTest, AReadThatKeepsFailingStopsOnTheLoadingScreenAndWritesNothing) {
     quill::FaultPlan faults;
     faults.FailNext(quill::BackendOperation::DOCUMENTS_GET, 1000, "the disk is unreachable");
@@ -102,6 +150,51 @@ TEST_F(StartupTest, AReadThatKeepsFailingStopsOnTheLoadingScreenAndWritesNothing
     EXPECT_TRUE(Shows(UserDataUnavailableError::PLAYER_MESSAGE));
     EXPECT_FALSE(SceneLoaded("InGameScene"));
     EXPECT_FALSE(SceneLoaded("MainScreenScene"));
+}
+
+/// Plays to the first level in a child process, grants a reward of coins and unlimited lives, and
+/// ends the child at once (`_exit`, as a kill would) after `framesAfterReward` more frames.
+void RewardThenDie(StartupTest& test, int framesAfterReward);
+
+TEST_F(StartupTest, AProcessKilledInTheMiddleOfARewardLeavesBothHalvesStoredOrNeither) {
+    if (!ShellContent::BakedContent()) {
+        GTEST_SKIP() << "no baked content";
+    }
+    const auto run = [this](int framesAfterReward) {
+        const pid_t child = fork();
+        if (child == 0) {
+            RewardThenDie(*this, framesAfterReward);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        ASSERT_EQ(WEXITSTATUS(status), 0);
+    };
+    const auto stored = [this]() -> std::pair<float, float> {
+        if (!Launch()) {
+            return {-1.0f, -1.0f};
+        }
+        RunFor(quill::Seconds(8));
+        const float coins = master->GetContainer().Resolve<InventoryUserState>().GetAmount(SkuType::COIN);
+        const float unlimited =
+            master->GetContainer().Resolve<LifeUserState>().HasInfinityLife() ? 1.0f : 0.0f;
+        Quit();
+        return std::pair{coins, unlimited};
+    };
+
+    run(0);
+    EXPECT_EQ(stored(), (std::pair{0.0f, 0.0f})) << "killed before the frame's writes were committed";
+    run(2);
+    const auto [coins, unlimited] = stored();
+    EXPECT_EQ(coins, 120.0f) << "the inventory half";
+    EXPECT_EQ(unlimited, 1.0f) << "the lives half: 30 minutes of unlimited lives";
+}
+
+void RewardThenDie(StartupTest& test, int framesAfterReward) {
+    test.LaunchForChild();
+    test.RewardInChild();
+    test.Frames(framesAfterReward);
+    _exit(0);
 }
 
 } // namespace
