@@ -9,6 +9,7 @@
 #include "platform/desktop/SystemClock.h"
 #include "platform/desktop/TtfFontRasterizer.h"
 #include "platform/headless/MemoryPreferences.h"
+#include "platform/headless/VirtualClocks.h"
 
 #include <SDL.h>
 
@@ -20,7 +21,11 @@ DesktopPlatform::DesktopPlatform(const DesktopSettings& settings, Log& log) {
     window.offscreen = settings.offscreen;
     _window = std::make_unique<SdlWindow>(window);
     _display = std::make_unique<GlDisplay>(*_window);
-    _frameClock = std::make_unique<SteadyFrameClock>();
+    if (settings.fixedFrameStep) {
+        _frameClock = std::make_unique<SteppingFrameClock>(*settings.fixedFrameStep);
+    } else {
+        _frameClock = std::make_unique<SteadyFrameClock>();
+    }
     _clock = std::make_unique<SystemClock>();
     _audio = CreateDesktopAudio(log);
     _fonts = std::make_unique<TtfFontRasterizer>(settings.contentDirectory / "fonts" / "Quicksand-Bold.ttf");

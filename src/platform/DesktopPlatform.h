@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace quill {
@@ -16,6 +17,8 @@ struct DesktopSettings {
     std::filesystem::path contentDirectory;
     /// Draws into an invisible surface, for tools that read the pixels back.
     bool offscreen = false;
+    /// Frames that each take exactly this long, whatever the machine does; for tools and tests.
+    std::optional<Microseconds> fixedFrameStep;
 };
 
 /// The game's ports on a desktop: an SDL window with OpenGL ES 3, OpenAL sound, the system clocks.

@@ -22,6 +22,23 @@ private:
     Microseconds _now{0};
 };
 
+/// Frame time that moves on by a fixed step each time it is read, for drawing tests that run frames
+/// one by one on a real display and must not depend on how fast the machine draws them.
+class SteppingFrameClock final : public IFrameClock {
+public:
+    explicit SteppingFrameClock(Microseconds step) : _step(step) {}
+    Microseconds Now() override {
+        const Microseconds now = _now;
+        _now += _step;
+        return now;
+    }
+    void SleepUntil(Microseconds) override {}
+
+private:
+    Microseconds _step;
+    Microseconds _now{0};
+};
+
 /// A calendar that starts at a given moment and follows a frame clock.
 class VirtualCalendar final : public IClock {
 public:

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "master/playerdata/analytics/IAnalyticsService.h"
 #include "master/playerdata/consents/UserConsentsActionsService.h"
 #include "master/playerdata/userstate/IUserStateService.h"
 #include "master/playerdata/userstate/PersonalInfoUserState.h"
@@ -13,7 +14,9 @@
 #include "master/shell/cameras/StackCamerasService.h"
 #include "master/shell/notifications/INotificationsService.h"
 #include "master/shell/popups/PopupsService.h"
+#include "master/shell/scenes/IScenesLoadManager.h"
 #include "master/shell/startup/GateListeners.h"
+#include "master/shell/upperbars/IUpperBarsManager.h"
 #include "platform/headless/RecordingBrowser.h"
 #include "popups/PopupsComponents.h"
 #include "popups/PopupsSceneInstaller.h"
@@ -44,6 +47,41 @@ public:
 };
 
 /// A notifications service whose permission a test sets.
+/// Analytics that go nowhere: the popups scene's listeners need the service, these tests do not.
+class SilentAnalyticsService final : public IAnalyticsService {
+public:
+    explicit SilentAnalyticsService(quill::Injector&) {}
+    bool ShouldPrintFullAnalytic() const override { return false; }
+    void SetShouldPrintFullAnalytic(bool) override {}
+    void FillCommonProperties(AnalyticsEventBase&) override {}
+    void Send(const std::string&, AnalyticsParameterList) override {}
+};
+
+/// Scenes that never change: only the level is loaded.
+class StillScenes final : public IScenesLoadManager {
+public:
+    explicit StillScenes(quill::Injector&) {}
+    quill::TaskHandle<> LoadAllConstantScenesAsync() override { return {}; }
+    quill::TaskHandle<> LoadScene(SceneType, std::shared_ptr<const ISceneSetupData>) override { return {}; }
+    quill::TaskHandle<> ReloadScene(SceneType, std::shared_ptr<const ISceneSetupData>) override { return {}; }
+    std::vector<SceneType> GetActiveScenes() const override { return {SceneType::IN_GAME}; }
+    std::shared_ptr<const ISceneSetupData> GetSceneSetupData(SceneType) const override { return nullptr; }
+};
+
+/// Upper bars that remember only whether they are shown.
+class ShownUpperBars final : public IUpperBarsManager {
+public:
+    explicit ShownUpperBars(quill::Injector&) {}
+    void ToggleBars(bool show) override { shown = show; }
+    void UpdateBars() override {}
+    QoA2BService::A2BTargetRef GetA2BTarget(UpperBarType) const override { return {}; }
+    quill::Event<void(UpperBarType)>& OnBarClickedEvent() override { return _clicked; }
+    bool shown = true;
+
+private:
+    quill::Event<void(UpperBarType)> _clicked;
+};
+
 class StubNotificationsService final : public INotificationsService {
 public:
     std::optional<quill::NotificationPermission> PermissionStatus() const override { return permission; }
@@ -127,6 +165,9 @@ public:
             container.Bind<UserConsentsDataService, IUserConsentsDataProvider, IUserConsentsDataSetter>();
             container.Bind<UserConsentsActionsService, IUserConsentsActionsService>();
             container.Bind<GdprPopupListener, IGdprPopupListener>();
+            container.Bind<SilentAnalyticsService, IAnalyticsService>();
+            container.Bind<StillScenes, IScenesLoadManager>();
+            container.Bind<ShownUpperBars, IUpperBarsManager>();
             container.Bind<ForceUpdatePopupListener, IForceUpdatePopupListener>();
         });
         world.RegisterInstaller(std::string{POPUPS_SCENE_INSTALLER}, InstallPopupsScene);

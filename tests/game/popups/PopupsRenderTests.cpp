@@ -3,6 +3,7 @@
 #include "platform/desktop/PinnedLibraries.h"
 #include "platform/desktop/ScopedEnvironment.h"
 #include "platform/desktop/SdlImageCodec.h"
+#include "popups/economy/NoticePopupViews.h"
 #include "popups/gates/ForceUpdatePopupView.h"
 #include "popups/gates/GdprPopupView.h"
 #include "popups/settings/MainScreenSettingsPopupView.h"
@@ -66,6 +67,7 @@ protected:
                 settings.windowSizeInPoints = GetParam().window;
                 settings.contentDirectory = content;
                 settings.offscreen = true;
+                settings.fixedFrameStep = FRAME_STEP;
                 platform = std::make_unique<quill::DesktopPlatform>(settings, log);
             });
         } catch (const std::runtime_error& error) {
@@ -100,16 +102,16 @@ protected:
         display.Present();
         return frame;
     }
-    /// Draws for a span of real time, so that the clips run their course on the frame clock.
+    /// Draws frames for a span of game time, so that the clips run their course however fast the
+    /// machine draws.
     quill::Image DrawFor(std::chrono::milliseconds span) {
-        const auto end = std::chrono::steady_clock::now() + span;
         quill::Image frame = Draw();
-        while (std::chrono::steady_clock::now() < end) {
-            std::this_thread::sleep_for(std::chrono::milliseconds{5});
+        for (auto done = FRAME_STEP; done < span; done += FRAME_STEP) {
             frame = Draw();
         }
         return frame;
     }
+    static constexpr std::chrono::milliseconds FRAME_STEP{10};
     void Save(const quill::Image& frame, PopupType type) const {
         const auto shot = std::filesystem::temp_directory_path() /
                           ("quill-" + quill::EnumName(type) + "-" + GetParam().name + ".png");
@@ -170,6 +172,28 @@ TEST_P(PopupsRenderTest, TheConsentPopup) {
 TEST_P(PopupsRenderTest, TheForceUpdatePopup) {
     QuietForceUpdateListener listener;
     DrawPopup(std::make_shared<ForceUpdatePopupData>(), listener);
+}
+
+/// Listens to a notice without acting on it.
+template <class TData>
+class QuietNoticeListener final : public QoPopupsService::PopupListener<PopupType, TData> {
+public:
+    explicit QuietNoticeListener(PopupType type) : _type(type) {}
+    PopupType PopupType() const override { return _type; }
+
+private:
+    quillmoor::PopupType _type;
+};
+
+TEST_P(PopupsRenderTest, TheCoinNotices) {
+    QuietNoticeListener<NoCoinsPopupData> noCoins{PopupType::NoCoinsPopup};
+    DrawPopup(std::make_shared<NoCoinsPopupData>(), noCoins);
+}
+
+TEST_P(PopupsRenderTest, TheStorePlaceholder) {
+    QuietNoticeListener<StoreComingSoonPopupData> store{PopupType::StoreComingSoonPopup};
+    DrawPopup(std::make_shared<StoreComingSoonPopupData>(StorePlaceHolderPopupTrigger::UPPER_BAR_CLICKED),
+              store);
 }
 
 TEST_P(PopupsRenderTest, TheSettingsPopup) {

@@ -8,6 +8,8 @@
 #include "master/shell/popups/IPopupsService.h"
 #include "master/shell/scenes/IScenesLoadManager.h"
 #include "master/shell/startup/GateListeners.h"
+#include "master/shell/upperbars/IUpperBarsManager.h"
+#include "popups/economy/NoticePopupViews.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -150,6 +152,46 @@ TEST_F(StartupTest, AReadThatKeepsFailingStopsOnTheLoadingScreenAndWritesNothing
     EXPECT_TRUE(Shows(UserDataUnavailableError::PLAYER_MESSAGE));
     EXPECT_FALSE(SceneLoaded("InGameScene"));
     EXPECT_FALSE(SceneLoaded("MainScreenScene"));
+}
+
+TEST_F(StartupTest, TheCoinNoticesShowTheBalanceWhereItBelongsAndReportTheStorePlaceholder) {
+    if (!Launch()) {
+        GTEST_SKIP() << "no baked content";
+    }
+    std::vector<std::string> lines;
+    const quill::Subscription listen = log.OnLogReceived.connect(
+        [&lines](quill::LogLevel, const std::string& text) { lines.push_back(text); });
+    RunFor(quill::Seconds(1));
+    master->GetContainer().Resolve<GdprPopupListener>().OnAgreeClick();
+    RunFor(quill::Seconds(8));
+    ASSERT_TRUE(SceneLoaded("InGameScene"));
+    quill::Container& popupsScene = engine->GetWorld().FindScene("PopupsScene")->GetContainer();
+    IPopupsService& popups = master->GetContainer().Resolve<IPopupsService>();
+    IUpperBarsManager& bars = master->GetContainer().Resolve<IUpperBarsManager>();
+
+    bars.ToggleBars(false);
+    (void)popups.OpenPopup(std::make_shared<NoCoinsPopupData>(), popupsScene.Resolve<NoCoinsPopupListener>());
+    RunFor(quill::Milliseconds{600});
+    ASSERT_TRUE(popups.IsPopupOpened(PopupType::NoCoinsPopup));
+    const auto barsShown = [this] {
+        quill::Node* node = master->Find("MasterCanvas/UpperBars");
+        return node != nullptr && node->IsActiveInHierarchy() &&
+               node->GetComponentInChildren<quill::Label>() != nullptr;
+    };
+    EXPECT_TRUE(barsShown()) << "the balance shows while the notice is open";
+    popupsScene.Resolve<INoCoinsPopupListener>().OnExitClick();
+    RunFor(quill::Milliseconds{600});
+    EXPECT_FALSE(popups.IsPopupOpened(PopupType::NoCoinsPopup));
+    EXPECT_FALSE(barsShown()) << "hidden again in a level";
+
+    (void)popups.OpenPopup(
+        std::make_shared<StoreComingSoonPopupData>(StorePlaceHolderPopupTrigger::UPPER_BAR_CLICKED),
+        popupsScene.Resolve<StoreComingSoonPopupListener>());
+    RunFor(quill::Milliseconds{600});
+    EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                         "Sending analytics event StorePlaceHolderOpenedAnalyticsEvent"),
+              1);
+    EXPECT_EQ(log.ErrorCount(), 0);
 }
 
 /// Plays to the first level in a child process, grants a reward of coins and unlimited lives, and

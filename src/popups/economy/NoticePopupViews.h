@@ -1,0 +1,154 @@
+#pragma once
+
+#include "master/playerdata/analytics/AnalyticsEventBase.h"
+#include "master/playerdata/analytics/IAnalyticsService.h"
+#include "master/shell/popups/IPopupsService.h"
+#include "master/shell/scenes/IScenesLoadManager.h"
+#include "master/shell/upperbars/IUpperBarsManager.h"
+#include "popups/QuillmoorPopupPopupViewBase.h"
+
+#include <boost/describe.hpp>
+#include <string>
+
+namespace quillmoor {
+
+/// Why the store placeholder was opened.
+enum class StorePlaceHolderPopupTrigger : int {
+    NONE = 0,
+    NO_ENOUGH_COINS_PURCHASE = 1,
+    UPPER_BAR_CLICKED = 2
+};
+BOOST_DESCRIBE_ENUM(StorePlaceHolderPopupTrigger, NONE, NO_ENOUGH_COINS_PURCHASE, UPPER_BAR_CLICKED)
+
+/// Opens the not-enough-coins notice; it carries nothing.
+class NoCoinsPopupData final : public IPopupData {
+public:
+    quillmoor::PopupType PopupType() const override { return PopupType::NoCoinsPopup; }
+};
+
+/// Opens the store placeholder, saying why.
+class StoreComingSoonPopupData final : public IPopupData {
+public:
+    explicit StoreComingSoonPopupData(StorePlaceHolderPopupTrigger openTrigger) : OpenTrigger(openTrigger) {}
+    quillmoor::PopupType PopupType() const override { return PopupType::StoreComingSoonPopup; }
+    const StorePlaceHolderPopupTrigger OpenTrigger;
+};
+
+/// Sent each time the store placeholder opens, with what opened it.
+class StorePlaceHolderOpenedAnalyticsEvent final : public AnalyticsEventBase {
+public:
+    std::string EventId() const override { return "StorePlaceHolderOpenedAnalyticsEvent"; }
+    StorePlaceHolderPopupTrigger Trigger = StorePlaceHolderPopupTrigger::NONE;
+
+    BOOST_DESCRIBE_CLASS(StorePlaceHolderOpenedAnalyticsEvent, (AnalyticsEventBase), (Trigger), (), ())
+};
+
+/// The not-enough-coins notice's buttons. The main screen and the level both open it.
+class INoCoinsPopupListener {
+public:
+    virtual ~INoCoinsPopupListener() = default;
+    virtual void OnPopupOpen() = 0;
+    virtual void OnExitClick() = 0;
+};
+
+/// Shows the coin balance while the notice is open, and afterwards only where it belongs.
+class NoCoinsPopupListener final
+    : public QoPopupsService::PopupListener<quillmoor::PopupType, NoCoinsPopupData>,
+      public INoCoinsPopupListener {
+public:
+    explicit NoCoinsPopupListener(quill::Injector& in) : _scenes(in), _popups(in), _upperBars(in) {}
+
+    quillmoor::PopupType PopupType() const override { return PopupType::NoCoinsPopup; }
+    void OnPopupOpen() override { _upperBars->ToggleBars(true); }
+    void OnExitClick() override;
+
+private:
+    quill::Injected<IScenesLoadManager> _scenes;
+    quill::Injected<IPopupsService> _popups;
+    quill::Injected<IUpperBarsManager> _upperBars;
+};
+
+/// The store placeholder's buttons. The main screen and the level both open it.
+class IStoreComingSoonPopupListener {
+public:
+    virtual ~IStoreComingSoonPopupListener() = default;
+    virtual void OnPopupOpen() = 0;
+    virtual void OnExitClick() = 0;
+};
+
+/// Reports each opening of the store placeholder.
+class StoreComingSoonPopupListener final
+    : public QoPopupsService::PopupListener<quillmoor::PopupType, StoreComingSoonPopupData>,
+      public IStoreComingSoonPopupListener {
+public:
+    explicit StoreComingSoonPopupListener(quill::Injector& in) : _popups(in), _analytics(in) {}
+
+    quillmoor::PopupType PopupType() const override { return PopupType::StoreComingSoonPopup; }
+    void OnPopupOpen() override;
+    void OnExitClick() override { (void)_popups->ClosePopup(PopupType::StoreComingSoonPopup); }
+
+private:
+    quill::Injected<IPopupsService> _popups;
+    quill::Injected<IAnalyticsService> _analytics;
+};
+
+/// A notice with one close button; its listener hears the opening and the close.
+template <class TData, class TListener>
+class NoticePopupView
+    : public QuillmoorPopupPopupViewBase<TData, QoPopupsService::PopupListener<quillmoor::PopupType, TData>> {
+    using Listener = QoPopupsService::PopupListener<quillmoor::PopupType, TData>;
+    using Base = QuillmoorPopupPopupViewBase<TData, Listener>;
+
+public:
+    struct Props : QoPopupsService::PopupViewBase<quillmoor::PopupType>::Props {
+        std::string closeButton = "CloseButton"; // path below the view
+    };
+    BOOST_DESCRIBE_CLASS(Props, (QoPopupsService::PopupViewBase<quillmoor::PopupType>::Props), (closeButton),
+                         (), ())
+
+    using Base::Base;
+    void Configure(const Props& props) {
+        Base::Base::Configure(props);
+        _props = props;
+    }
+
+protected:
+    void Awake() override {
+        Base::Awake();
+        _closeButton = this->template Part<quill::Button>(_props.closeButton);
+    }
+    void InitializeView() override {
+        if (auto* listener = dynamic_cast<TListener*>(this->PopupListener())) {
+            listener->OnPopupOpen();
+        }
+    }
+    void RegisterListenerMethods() override {
+        this->AddClickHandler(_closeButton, [](Listener& listener) {
+            if (auto* typed = dynamic_cast<TListener*>(&listener)) {
+                typed->OnExitClick();
+            }
+        });
+    }
+    void UnregisterListenerMethods() override { this->RemoveClickHandlers(); }
+
+private:
+    Props _props;
+    quill::ComponentRef<quill::Button> _closeButton;
+};
+
+/// The not-enough-coins notice.
+class NoCoinsPopupView final : public NoticePopupView<NoCoinsPopupData, INoCoinsPopupListener> {
+public:
+    using NoticePopupView::NoticePopupView;
+    quillmoor::PopupType PopupType() const override { return PopupType::NoCoinsPopup; }
+};
+
+/// The store placeholder: the store is not open yet.
+class StoreComingSoonPopupView final
+    : public NoticePopupView<StoreComingSoonPopupData, IStoreComingSoonPopupListener> {
+public:
+    using NoticePopupView::NoticePopupView;
+    quillmoor::PopupType PopupType() const override { return PopupType::StoreComingSoonPopup; }
+};
+
+} // namespace quillmoor
