@@ -1,12 +1,11 @@
 #include "PopupsFixture.h"
 #include "platform/DesktopPlatform.h"
-#include "platform/desktop/PinnedLibraries.h"
-#include "platform/desktop/ScopedEnvironment.h"
 #include "platform/desktop/SdlImageCodec.h"
 #include "popups/economy/NoticePopupViews.h"
 #include "popups/gates/ForceUpdatePopupView.h"
 #include "popups/gates/GdprPopupView.h"
 #include "popups/settings/MainScreenSettingsPopupView.h"
+#include "support/OffscreenGame.h"
 
 #include <chrono>
 #include <iostream>
@@ -49,7 +48,9 @@ struct Shape {
 
 /// Each popup drawn by the real renderer on SDL's offscreen driver, over the island and the dark layer,
 /// in the narrowest and the widest of the canvas's shapes and the common one between.
-class PopupsRenderTest : public ::testing::TestWithParam<Shape>, protected PopupsWorld {
+class PopupsRenderTest : public ::testing::TestWithParam<Shape>,
+                         protected quill::testkit::OffscreenGame,
+                         protected PopupsWorld {
 protected:
     void SetUp() override {
         const auto baked = BakedContent();
@@ -57,51 +58,20 @@ protected:
             GTEST_SKIP()
                 << "QUILL_CONTENT_DIR names no baked content; build quill_content and run through ctest";
         }
-        environment.Set("SDL_VIDEODRIVER", "offscreen");
         content = quill::testkit::UniqueTempFolder("quill-popups-render");
         Prepare(content, *baked);
         std::filesystem::create_directory_symlink(*baked / "fonts", content / "fonts");
-        try {
-            quill::testing::KeepingLoadedLibraries([this] {
-                quill::DesktopSettings settings;
-                settings.windowSizeInPoints = GetParam().window;
-                settings.contentDirectory = content;
-                settings.offscreen = true;
-                settings.fixedFrameStep = FRAME_STEP;
-                platform = std::make_unique<quill::DesktopPlatform>(settings, log);
-            });
-        } catch (const std::runtime_error& error) {
-            GTEST_SKIP() << "no offscreen OpenGL ES 3 display: " << error.what();
+        if (const auto failure = OpenOffscreen(content, GetParam().window, FRAME_STEP)) {
+            GTEST_SKIP() << "no offscreen OpenGL ES 3 display: " << *failure;
         }
-        log.SetEcho(false);
-        log.OnLogReceived.connect([this](quill::LogLevel level, const std::string& text) {
-            if (level == quill::LogLevel::Error) {
-                errors.push_back(text);
-            }
-        });
-        quill::EngineOptions options;
-        options.contentDirectory = content;
-        options.dataDirectory = content / "data";
-        engine = std::make_unique<quill::Engine>(platform->Ports(), options, log);
-        use.emplace(engine->GetScheduler());
         Load(*engine);
         master->GetContainer().Resolve<PersonalInfoUserState>().UserId = "Xq7pL2vM9aRt";
     }
     void TearDown() override {
-        use.reset();
-        engine.reset();
-        platform.reset();
+        CloseOffscreen();
         std::filesystem::remove_all(content);
     }
 
-    quill::Image Draw() {
-        engine->RunFrame();
-        quill::IDisplay& display = platform->Ports().display;
-        display.Render(engine->LastFrame());
-        quill::Image frame = display.ReadPixels();
-        display.Present();
-        return frame;
-    }
     /// Draws frames for a span of game time, so that the clips run their course however fast the
     /// machine draws.
     quill::Image DrawFor(std::chrono::milliseconds span) {
@@ -155,13 +125,7 @@ protected:
         EXPECT_TRUE(errors.empty()) << errors.front();
     }
 
-    quill::testing::ScopedEnvironment environment;
     std::filesystem::path content;
-    quill::Log log;
-    std::unique_ptr<quill::DesktopPlatform> platform;
-    std::unique_ptr<quill::Engine> engine;
-    std::optional<quill::Scheduler::Use> use;
-    std::vector<std::string> errors;
 };
 
 TEST_P(PopupsRenderTest, TheConsentPopup) {

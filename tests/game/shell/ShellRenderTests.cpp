@@ -4,9 +4,8 @@
 #include "master/shell/scenes/AppLoaderView.h"
 #include "master/shell/scenes/ScenesLoadManager.h"
 #include "platform/DesktopPlatform.h"
-#include "platform/desktop/PinnedLibraries.h"
-#include "platform/desktop/ScopedEnvironment.h"
 #include "platform/desktop/SdlImageCodec.h"
+#include "support/OffscreenGame.h"
 
 #include <chrono>
 #include <functional>
@@ -25,7 +24,7 @@ struct Shape {
 
 /// The master scene as authored, drawn by the real renderer on SDL's offscreen driver, in the narrowest
 /// and the widest of the canvas's shapes and the common one between.
-class ShellRenderTest : public ::testing::TestWithParam<Shape> {
+class ShellRenderTest : public ::testing::TestWithParam<Shape>, protected quill::testkit::OffscreenGame {
 protected:
     void SetUp() override {
         const auto baked = ShellContent::BakedContent();
@@ -33,51 +32,21 @@ protected:
             GTEST_SKIP()
                 << "QUILL_CONTENT_DIR names no baked content; build quill_content and run through ctest";
         }
-        environment.Set("SDL_VIDEODRIVER", "offscreen");
         content = std::filesystem::temp_directory_path() /
                   ("quill-shell-render-" + std::to_string(::getpid()) + "-" + GetParam().name);
         std::filesystem::remove_all(content);
         ShellContent::Prepare(content, *baked);
-        try {
-            quill::testing::KeepingLoadedLibraries([this] {
-                quill::DesktopSettings settings;
-                settings.windowSizeInPoints = GetParam().window;
-                settings.contentDirectory = content;
-                settings.offscreen = true;
-                platform = std::make_unique<quill::DesktopPlatform>(settings, log);
-            });
-        } catch (const std::runtime_error& error) {
-            GTEST_SKIP() << "no offscreen OpenGL ES 3 display: " << error.what();
+        if (const auto failure = OpenOffscreen(content, GetParam().window)) {
+            GTEST_SKIP() << "no offscreen OpenGL ES 3 display: " << *failure;
         }
-        log.SetEcho(false);
-        log.OnLogReceived.connect([this](quill::LogLevel level, const std::string& text) {
-            if (level == quill::LogLevel::Error) {
-                errors.push_back(text);
-            }
-        });
-        quill::EngineOptions options;
-        options.contentDirectory = content;
-        options.dataDirectory = content / "data";
-        engine = std::make_unique<quill::Engine>(platform->Ports(), options, log);
-        use.emplace(engine->GetScheduler());
         backend = ShellContent::Register(*engine, content / "data", log);
         master = &engine->GetWorld().LoadScene("MasterScene");
     }
     void TearDown() override {
-        use.reset();
-        engine.reset();
-        platform.reset();
+        CloseOffscreen();
         std::filesystem::remove_all(content);
     }
 
-    quill::Image Draw() {
-        engine->RunFrame();
-        quill::IDisplay& display = platform->Ports().display;
-        display.Render(engine->LastFrame());
-        quill::Image frame = display.ReadPixels();
-        display.Present();
-        return frame;
-    }
     /// Draws until `done` holds, on the real frame clock: clips and transitions run their course however
     /// slowly the machine draws. Gives up after a while, so that a wait that never ends fails.
     quill::Image DrawUntil(const std::function<bool()>& done) {
@@ -122,15 +91,9 @@ protected:
         return *master->Find("TransitionCanvas/CloudTransition")->GetComponent<quill::ClipAnimation>();
     }
 
-    quill::testing::ScopedEnvironment environment;
     std::filesystem::path content;
-    quill::Log log;
-    std::unique_ptr<quill::DesktopPlatform> platform;
     std::unique_ptr<quill::LocalBackend> backend; // after the engine, which flushes it as it goes
-    std::unique_ptr<quill::Engine> engine;
-    std::optional<quill::Scheduler::Use> use;
     quill::Scene* master = nullptr;
-    std::vector<std::string> errors;
 };
 
 TEST_P(ShellRenderTest, TheLoadingScreenAndTheCloudsCoverTheScreen) {

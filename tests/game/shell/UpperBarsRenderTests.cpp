@@ -1,9 +1,8 @@
 #include "BarsAudioFixture.h"
 #include "master/shell/upperbars/IUpperBarsManager.h"
 #include "platform/DesktopPlatform.h"
-#include "platform/desktop/PinnedLibraries.h"
-#include "platform/desktop/ScopedEnvironment.h"
 #include "platform/desktop/SdlImageCodec.h"
+#include "support/OffscreenGame.h"
 
 #include <iostream>
 
@@ -15,59 +14,29 @@ namespace {
 using namespace std::chrono_literals;
 
 /// The upper bars as authored, drawn by the real renderer on SDL's offscreen driver over the island.
-class UpperBarsRenderTest : public ::testing::Test {
+class UpperBarsRenderTest : public ::testing::Test, protected quill::testkit::OffscreenGame {
 protected:
     void SetUp() override {
         if (!std::getenv("QUILL_CONTENT_DIR")) {
             GTEST_SKIP()
                 << "QUILL_CONTENT_DIR names no baked content; build quill_content and run through ctest";
         }
-        environment.Set("SDL_VIDEODRIVER", "offscreen");
         content = quill::testkit::UniqueTempFolder("quill-upper-bars");
         std::filesystem::create_directories(content);
         BarsAudioMaster::PrepareContent(content);
         std::filesystem::create_directory_symlink(
             std::filesystem::path{std::getenv("QUILL_CONTENT_DIR")} / "fonts", content / "fonts");
-        try {
-            quill::testing::KeepingLoadedLibraries([this] {
-                quill::DesktopSettings settings;
-                settings.windowSizeInPoints = {1080, 1920};
-                settings.contentDirectory = content;
-                settings.offscreen = true;
-                platform = std::make_unique<quill::DesktopPlatform>(settings, log);
-            });
-        } catch (const std::runtime_error& error) {
-            GTEST_SKIP() << "no offscreen OpenGL ES 3 display: " << error.what();
+        if (const auto failure = OpenOffscreen(content, {1080, 1920})) {
+            GTEST_SKIP() << "no offscreen OpenGL ES 3 display: " << *failure;
         }
-        log.SetEcho(false);
-        log.OnLogReceived.connect([this](quill::LogLevel level, const std::string& text) {
-            if (level == quill::LogLevel::Error) {
-                errors.push_back(text);
-            }
-        });
-        quill::EngineOptions options;
-        options.contentDirectory = content;
-        options.dataDirectory = content / "data";
-        engine = std::make_unique<quill::Engine>(platform->Ports(), options, log);
-        use.emplace(engine->GetScheduler());
         parts.Register(*engine);
         master = &engine->GetWorld().LoadScene("MasterScene");
     }
     void TearDown() override {
-        use.reset();
-        engine.reset();
-        platform.reset();
+        CloseOffscreen();
         std::filesystem::remove_all(content);
     }
 
-    quill::Image Draw() {
-        engine->RunFrame();
-        quill::IDisplay& display = platform->Ports().display;
-        display.Render(engine->LastFrame());
-        quill::Image frame = display.ReadPixels();
-        display.Present();
-        return frame;
-    }
     /// The pixel at a point of the 1080 × 1920 canvas, from its bottom-left corner.
     static glm::ivec3 At(const quill::Image& frame, glm::vec2 canvas) {
         const float scale = static_cast<float>(frame.width) / 1080.0f;
@@ -110,15 +79,9 @@ protected:
                   << "\n";
     }
 
-    quill::testing::ScopedEnvironment environment;
     std::filesystem::path content;
-    quill::Log log;
-    std::unique_ptr<quill::DesktopPlatform> platform;
-    std::unique_ptr<quill::Engine> engine;
-    std::optional<quill::Scheduler::Use> use;
     BarsAudioMaster parts;
     quill::Scene* master = nullptr;
-    std::vector<std::string> errors;
 };
 
 TEST_F(UpperBarsRenderTest, TheBarsShowLivesWithTheirTimerAndCoinsOnCreamPills) {

@@ -1,8 +1,7 @@
 #include "game/tutorials/TutorialFixture.h"
 #include "platform/DesktopPlatform.h"
-#include "platform/desktop/PinnedLibraries.h"
-#include "platform/desktop/ScopedEnvironment.h"
 #include "platform/desktop/SdlImageCodec.h"
+#include "support/OffscreenGame.h"
 
 #include <chrono>
 #include <fstream>
@@ -19,7 +18,7 @@ constexpr glm::vec2 TOOLTIP_POINT{0.6f, 3.6f};
 
 /// The overlay drawn by the real renderer on SDL's offscreen driver, over the island and a few
 /// bubbles: a hole with its rim around a flower, a second hole, the tooltip and the clicking hand.
-class TutorialOverlayRenderTest : public ::testing::Test {
+class TutorialOverlayRenderTest : public ::testing::Test, protected quill::testkit::OffscreenGame {
 protected:
     void SetUp() override {
         const char* baked = std::getenv("QUILL_CONTENT_DIR");
@@ -28,7 +27,6 @@ protected:
             GTEST_SKIP()
                 << "QUILL_CONTENT_DIR names no baked content; build quill_content and run through ctest";
         }
-        environment.Set("SDL_VIDEODRIVER", "offscreen");
         content = quill::testkit::UniqueTempFolder("quill-tutorial-render");
         const std::filesystem::path sources{QUILL_SOURCE_CONTENT_DIR};
         std::filesystem::create_directories(content / "scenes");
@@ -58,28 +56,9 @@ protected:
                 {"type": "ScaleBackground"}]})"
             << bubbles << R"(,
             {"name": "Overlay", "template": "TutorialOverlay"}]})";
-        try {
-            quill::testing::KeepingLoadedLibraries([this] {
-                quill::DesktopSettings settings;
-                settings.windowSizeInPoints = {540, 960};
-                settings.contentDirectory = content;
-                settings.offscreen = true;
-                platform = std::make_unique<quill::DesktopPlatform>(settings, log);
-            });
-        } catch (const std::runtime_error& error) {
-            GTEST_SKIP() << "no offscreen OpenGL ES 3 display: " << error.what();
+        if (const auto failure = OpenOffscreen(content, {540, 960})) {
+            GTEST_SKIP() << "no offscreen OpenGL ES 3 display: " << *failure;
         }
-        log.SetEcho(false);
-        log.OnLogReceived.connect([this](quill::LogLevel level, const std::string& text) {
-            if (level == quill::LogLevel::Error) {
-                errors.push_back(text);
-            }
-        });
-        quill::EngineOptions options;
-        options.contentDirectory = content;
-        options.dataDirectory = content / "data";
-        engine = std::make_unique<quill::Engine>(platform->Ports(), options, log);
-        use.emplace(engine->GetScheduler());
         quill::World& world = engine->GetWorld();
         world.RegisterLayer(TUTORIAL_RENDER_LAYER_NAME, TEST_TUTORIAL_LAYER);
         RegisterShellComponents(world.Components());
@@ -93,20 +72,10 @@ protected:
         camera = master->Find("GameCamera")->GetComponent<quill::Camera>();
     }
     void TearDown() override {
-        use.reset();
-        engine.reset();
-        platform.reset();
+        CloseOffscreen();
         std::filesystem::remove_all(content);
     }
 
-    quill::Image Draw() {
-        engine->RunFrame();
-        quill::IDisplay& display = platform->Ports().display;
-        display.Render(engine->LastFrame());
-        quill::Image frame = display.ReadPixels();
-        display.Present();
-        return frame;
-    }
     /// Draws for a span of real time, so that the clips and the hand's loop run on the frame clock.
     quill::Image DrawFor(std::chrono::milliseconds span) {
         const auto end = std::chrono::steady_clock::now() + span;
@@ -141,16 +110,10 @@ protected:
     }
     static int Brightness(glm::u8vec3 pixel) { return pixel.r + pixel.g + pixel.b; }
 
-    quill::testing::ScopedEnvironment environment;
     std::filesystem::path content;
-    quill::Log log;
-    std::unique_ptr<quill::DesktopPlatform> platform;
-    std::unique_ptr<quill::Engine> engine;
-    std::optional<quill::Scheduler::Use> use;
     quill::Scene* master = nullptr;
     TutorialViewManager* overlay = nullptr;
     quill::Camera* camera = nullptr;
-    std::vector<std::string> errors;
     quill::TaskScope scope;
 };
 
