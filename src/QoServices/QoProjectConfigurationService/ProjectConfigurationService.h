@@ -5,6 +5,9 @@
 
 namespace quillmoor {
 
+/// The values of one environment, as the holder keeps them.
+using ProjectConfiguration = ProjectConfigurationBase;
+
 /// Holds the project's chosen configuration for whoever wants it later. It lives with the master
 /// scene rather than in a process-wide holder, so that several games can run in one process; the
 /// configuration itself belongs to the authored record it came from.
@@ -12,12 +15,12 @@ class ProjectConfigurationService {
 public:
     explicit ProjectConfigurationService(quill::Injector&) {}
 
-    void SetConfiguration(const ProjectConfigurationBase& configuration) { _configuration = &configuration; }
+    void SetConfiguration(const ProjectConfiguration& configuration) { _configuration = &configuration; }
     /// The configuration set last; null before the first set.
-    const ProjectConfigurationBase* GetConfiguration() const { return _configuration; }
+    const ProjectConfiguration* GetConfiguration() const { return _configuration; }
 
 private:
-    const ProjectConfigurationBase* _configuration = nullptr;
+    const ProjectConfiguration* _configuration = nullptr;
 };
 
 } // namespace quillmoor

@@ -98,6 +98,7 @@ const TextLayout* Label::Layout() {
         style.outlineWidth = _outlineWidth * scale;
         style.autoSize = _autoSize;
         style.minSize = _minSize * scale;
+        style.tagUnitScale = scale;
         _layout = _engine->Layout(_text, style);
         _laidOutBox = box;
         _laidOutScale = scale;

@@ -1,6 +1,5 @@
 #include "master/playerdata/PlayerDataInstaller.h"
 
-#include "commands/CommandBinderExtensions.h"
 #include "engine/content/ContentStore.h"
 #include "engine/render/SpriteStore.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -10,7 +9,6 @@
 #include "master/playerdata/database/DataBaseService.h"
 #include "master/playerdata/economy/AmountedSkuElementView.h"
 #include "master/playerdata/economy/CoinsStoreService.h"
-#include "master/playerdata/economy/RewardSkusCommand.h"
 #include "master/playerdata/economy/SkusSpriteSettings.h"
 #include "master/playerdata/economy/UserInventoryDataService.h"
 #include "master/playerdata/economy/WinLevelRewardProviderService.h"
@@ -46,8 +44,6 @@ void InstallPlayerData(quill::Container& container) {
     container.Bind<AnalyticsService, IAnalyticsService>();
     container.Bind<WinLevelRewardProviderService, IWinLevelRewardProviderService>();
     container.Bind<UserInventoryDataService, IUserInventoryDataProvider>();
-
-    Commands::CommandBinderExtensions::BindCommandImmediate<RewardSkusCommand>(container);
 
     container.Bind<UserStateService, IUserStateService>();
     container.Bind<InventoryUserState>();

@@ -10,7 +10,7 @@ namespace quillmoor {
 
 /// Binds the player's data, the cloud services and the economy into the master scene's container: the
 /// consents, remote settings, coins store, document store, loader, analytics, rewards and inventory
-/// services; the rewards command; the user-state service with the six shared sections; and the shared
+/// services; the user-state service with the six shared sections; and the shared
 /// remote-settings objects. The container must reach `quill::ICloudBackend`, the engine's clock,
 /// preferences and log, and the upper bars.
 void InstallPlayerData(quill::Container& container);

@@ -9,6 +9,7 @@
 #include "engine/content/Record.h"
 #include "engine/scene/World.h"
 #include "master/playerdata/PlayerDataInstaller.h"
+#include "master/playerdata/economy/RewardSkusCommand.h"
 #include "master/shell/BarsAudioNotificationsInstaller.h"
 #include "master/shell/ProjectLinksSettings.h"
 #include "master/shell/cameras/StackCamerasService.h"
@@ -45,6 +46,7 @@ void InstallMasterScene(quill::Container& container, quill::Scene& scene) {
     container.Bind<HapticFeedbackService, IHapticFeedbackService>();
     container.Bind<BoardElementsSpritesProvider>();
     container.Bind<ProjectConfigurationService>();
+    MasterSceneCommandsInstaller(container);
     InstallTutorialFramework(container, scene);
     InstallPlayerData(container);
     InputLockServiceInstaller(container);
@@ -73,6 +75,13 @@ void InstallAppInitiator(quill::Container& container, quill::Scene&) {
 }
 
 } // namespace
+
+void MasterSceneCommandsInstaller(quill::Container& container) {
+    Commands::CommandBinderExtensions::BindCommandImmediate<RewardSkusCommand>(container);
+    Commands::CommandAsyncBinderExtensions::BindCommand<TryRequestNotificationPermissionCommandAsync>(
+        container);
+    Commands::CommandBinderExtensions::BindCommandImmediate<ScheduleDailyNotificationCommand>(container);
+}
 
 void RegisterMasterSceneInstallers(quill::World& world) {
     world.RegisterInstaller("MasterSceneInstaller", InstallMasterScene);

@@ -1,8 +1,9 @@
 #pragma once
 
 namespace quill {
+class Container;
 class World;
-}
+} // namespace quill
 
 namespace quillmoor {
 
@@ -10,5 +11,9 @@ namespace quillmoor {
 /// (services, commands, the user state, input locks and remote settings), "MasterSceneSettingsInstaller"
 /// (the authored records) and "AppInitiatorInstaller" (start-up).
 void RegisterMasterSceneInstallers(quill::World& world);
+
+/// One factory per command the master scene uses: the rewards, the notification permission request
+/// and the daily reminder.
+void MasterSceneCommandsInstaller(quill::Container& container);
 
 } // namespace quillmoor

@@ -186,6 +186,14 @@ TEST_F(GlyphTextEngineTest, SizeTagsScaleGlyphsAndTheLinesThatHoldThem) {
     EXPECT_NEAR(absolute.glyphs[0].rect.w, 0.3f * 0.75f, EPS);
     EXPECT_NEAR(absolute.glyphs[1].rect.w, ASCENT, EPS);
 
+    // An interface label sizes its tags in canvas units, as it does its text.
+    TextStyle canvasUnits;
+    canvasUnits.fontSize = 1.0f;
+    canvasUnits.tagUnitScale = 0.01f;
+    const TextLayout label = Lay("<size=30>a</size>b", canvasUnits);
+    ASSERT_EQ(label.glyphs.size(), 2u);
+    EXPECT_NEAR(label.glyphs[0].rect.w, 0.3f * 0.75f, EPS);
+
     // Percentages are of the text's size, not of the enclosing tag's.
     const TextLayout nested = Lay("<size=200%><size=50%>a</size>b</size>");
     ASSERT_EQ(nested.glyphs.size(), 2u);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "commands/CommandBinderExtensions.h"
 #include "master/playerdata/PlayerDataInstaller.h"
 #include "master/playerdata/consents/UserConsentsDataService.h"
 #include "master/playerdata/database/IDataBaseService.h"
+#include "master/playerdata/economy/RewardSkusCommand.h"
 #include "master/playerdata/userstate/IUserStateService.h"
 #include "master/playerdata/userstate/UserStatesLoader.h"
 #include "master/shell/upperbars/IUpperBarsManager.h"
@@ -69,6 +71,7 @@ protected:
         master->BindInstance<quill::ICloudBackend>(*backend);
         master->BindInstance<IUpperBarsManager>(upperBars);
         InstallPlayerData(*master);
+        Commands::CommandBinderExtensions::BindCommandImmediate<RewardSkusCommand>(*master);
         if (bind) {
             bind(*master);
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QoServices/KitComponents.h"
+#include "commands/CommandBinderExtensions.h"
 #include "core/InputLockService.h"
 #include "engine/audio/AudioSource.h"
 #include "master/playerdata/userstate/InventoryUserState.h"
@@ -8,6 +9,8 @@
 #include "master/playerdata/userstate/SettingsUserState.h"
 #include "master/shell/BarsAudioNotificationsInstaller.h"
 #include "master/shell/ShellComponents.h"
+#include "master/shell/notifications/ScheduleDailyNotificationCommand.h"
+#include "master/shell/notifications/TryRequestNotificationPermissionCommandAsync.h"
 #include "support/EngineFixture.h"
 
 #include <cstdlib>
@@ -110,6 +113,10 @@ struct BarsAudioMaster {
             container.Bind<LifeUserState>();
             container.Bind<InventoryUserState>();
             InstallBarsAudioNotifications(container, scene);
+            Commands::CommandAsyncBinderExtensions::BindCommand<TryRequestNotificationPermissionCommandAsync>(
+                container);
+            Commands::CommandBinderExtensions::BindCommandImmediate<ScheduleDailyNotificationCommand>(
+                container);
         });
     }
 

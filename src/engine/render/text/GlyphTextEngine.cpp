@@ -211,7 +211,9 @@ GlyphTextEngine::Attempt GlyphTextEngine::LayoutAt(const std::u32string& text, c
     TextLayout& layout = attempt.layout;
     layout.appliedFontSize = fontSize;
     const std::vector<Item> items =
-        Measure(ParseRichText(text, fontSize, fontSize / std::max(style.fontSize, SMALLEST_SIZE)), style);
+        Measure(ParseRichText(text, fontSize,
+                              style.tagUnitScale * fontSize / std::max(style.fontSize, SMALLEST_SIZE)),
+                style);
     if (items.empty()) {
         return attempt;
     }

@@ -29,6 +29,9 @@ struct TextStyle {
     float outlineWidth = 0.0f; // in world units; 0 draws no outline
     bool autoSize = false;     // shrink the size (down to minSize) until the text fits the box
     float minSize = 0.2f;
+    /// World units per unit of an absolute `<size=N>` tag: 1 for texts set in world units, the canvas's
+    /// scale for interface labels, whose sizes are in canvas units.
+    float tagUnitScale = 1.0f;
 
     bool operator==(const TextStyle&) const = default;
 };

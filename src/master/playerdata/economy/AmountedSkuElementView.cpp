@@ -40,7 +40,7 @@ void AmountedSkuElementView::Setup(float amount, const quill::Sprite* sprite, co
     if (quill::Label* label = _amountText.Get()) {
         std::string text = FormatAmount(amount);
         if (!unitText.empty()) {
-            text += fmt::format("<size={}>{}</size>", UNIT_TEXT_SIZE, unitText);
+            text += UNIT_TEXT_SIZE_TAG + unitText + "</size>";
         }
         label->SetText(std::move(text));
     }

@@ -15,7 +15,7 @@ namespace quillmoor {
 class AmountedSkuElementView : public quill::Component {
 public:
     /// The unit's text size, in canvas units.
-    static constexpr int UNIT_TEXT_SIZE = 80;
+    static constexpr const char* UNIT_TEXT_SIZE_TAG = "<size=80>"; // the unit, smaller than the amount
 
     struct Props {
         std::string amountText; // path below this node of the amount's label
