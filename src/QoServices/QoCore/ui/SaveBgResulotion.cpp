@@ -7,7 +7,7 @@ namespace quillmoor {
 
 void SaveBgResulotion::Start() {
     if (quill::Canvas* canvas = quill::Canvas::Of(GetNode())) {
-        _canvas = canvas->RootCanvas().GetNode().GetComponent<quill::RectTransform>();
+        _canvas = &canvas->RootCanvas();
     }
     _textureRatio = textureSize.x / textureSize.y;
     _bg = GetNode().GetComponent<quill::UiImage>();
@@ -20,13 +20,17 @@ void SaveBgResulotion::OnEnable() {
 
 quill::Task<> SaveBgResulotion::Resize(SaveBgResulotion* self) {
     co_await quill::NextFrame();
-    const quill::RectTransform* canvas = self->_canvas.Get();
+    quill::Canvas* canvas = self->_canvas.Get();
     const quill::UiImage* bg = self->_bg.Get();
     quill::RectTransform* rect = bg != nullptr ? bg->GetRectTransform() : nullptr;
-    if (canvas == nullptr || rect == nullptr) {
+    const quill::RectTransform* canvasRect =
+        canvas != nullptr ? canvas->GetNode().GetComponent<quill::RectTransform>() : nullptr;
+    if (canvasRect == nullptr || rect == nullptr) {
         co_return; // not started yet, or nothing to size: the start's own resize follows
     }
-    const glm::vec2 screen = canvas->Size();
+    // A background switched on before the first frame is drawn would read a canvas not yet laid out.
+    canvas->UpdateLayout();
+    const glm::vec2 screen = canvasRect->Size();
     const glm::vec2 current = rect->Size();
     const glm::vec2 size = screen.y - current.y > screen.x - current.x
                                ? glm::vec2{screen.y * self->_textureRatio, screen.y}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tasks/Task.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 
@@ -36,7 +37,7 @@ private:
 
     float _textureRatio = 1.0f;
     quill::ComponentRef<quill::UiImage> _bg;
-    quill::ComponentRef<quill::RectTransform> _canvas;
+    quill::ComponentRef<quill::Canvas> _canvas;
 };
 
 } // namespace quillmoor
