@@ -126,7 +126,13 @@ TEST_F(TapTest, OnlyAQuickPressNearTheExpectedPointCountsAndTheReleasePointIsGiv
     Tap({1.5f, 1.0f}, {3.0f, -1.0f}, quill::Milliseconds{200});
     Frame();
     ASSERT_TRUE(tap.IsDone());
-    EXPECT_NEAR(scope.RunningCount(), 0, 0);
+    glm::vec2 released{0.0f};
+    auto read = [](quill::TaskHandle<glm::vec2> done, glm::vec2* into) -> quill::Task<> {
+        *into = co_await done;
+    };
+    scope.Run(read(tap, &released));
+    EXPECT_NEAR(released.x, 3.0f, 0.02f) << "the release point, wherever it is";
+    EXPECT_NEAR(released.y, -1.0f, 0.02f);
 
     auto anywhere = Wait(std::nullopt);
     Tap({-3.0f, 5.0f}, {-3.0f, 5.0f}, quill::Milliseconds{50});
