@@ -5,27 +5,33 @@
 
 namespace quillmoor {
 
+namespace {
+/// The sprite a renderer or mask will draw; the store, not the component, knows it before its first draw.
+const quill::Sprite* SpriteOf(quill::Component& component, const std::string& name) {
+    quill::World& world = component.GetWorld();
+    const quill::Sprite* sprite =
+        name.empty() ? nullptr : world.EngineContainer().Resolve<quill::SpriteStore>().Find(name);
+    if (sprite == nullptr) {
+        world.GetLog().Error("cannot fit {} to a rectangle: it has no sprite", component.GetNode().Name());
+    }
+    return sprite;
+}
+} // namespace
+
 void SpriteRendererUtils::FitSpriteToRectTransform(quill::SpriteRenderer& renderer,
                                                    const std::array<glm::vec3, 4>& corners,
                                                    const quill::Camera& camera) {
-    quill::World& world = renderer.GetWorld();
-    // The store, not the renderer, knows the sprite before its first draw.
-    const quill::Sprite* sprite =
-        renderer.SpriteName().empty()
-            ? nullptr
-            : world.EngineContainer().Resolve<quill::SpriteStore>().Find(renderer.SpriteName());
-    if (sprite == nullptr) {
-        world.GetLog().Error("cannot fit {} to a rectangle: it has no sprite", renderer.GetNode().Name());
-        return;
+    if (const quill::Sprite* sprite = SpriteOf(renderer, renderer.SpriteName())) {
+        FitToCorners(renderer.GetNode(), sprite->Size(), corners, camera);
     }
-    FitToCorners(renderer.GetNode(), sprite->Size(), corners, camera);
 }
 
 void SpriteRendererUtils::FitSpriteMaskToRectTransform(quill::SpriteMask& mask,
-                                                       const quill::Sprite& maskSprite,
                                                        const std::array<glm::vec3, 4>& corners,
                                                        const quill::Camera& camera) {
-    FitToCorners(mask.GetNode(), maskSprite.Size(), corners, camera);
+    if (const quill::Sprite* sprite = SpriteOf(mask, mask.SpriteName())) {
+        FitToCorners(mask.GetNode(), sprite->Size(), corners, camera);
+    }
 }
 
 void SpriteRendererUtils::FitToCorners(quill::Node& node, glm::vec2 spriteSize,

@@ -17,8 +17,7 @@ struct SpriteRendererUtils {
                                          const quill::Camera& camera);
 
     /// The same for a sprite mask, given the sprite it masks with.
-    static void FitSpriteMaskToRectTransform(quill::SpriteMask& mask, const quill::Sprite& maskSprite,
-                                             const std::array<glm::vec3, 4>& corners,
+    static void FitSpriteMaskToRectTransform(quill::SpriteMask& mask, const std::array<glm::vec3, 4>& corners,
                                              const quill::Camera& camera);
 
     /// Places and scales `node` so that a picture of `spriteSize` world units covers the corners.

@@ -83,6 +83,7 @@ public:
     explicit SpriteMask(Node& node) : Renderer(node) {}
     void Configure(const Props& props);
     void SetSprite(std::string name);
+    const std::string& SpriteName() const { return _spriteName; }
 
     bool IsMask() const override { return true; }
     void Emit(QuadBatcher& batcher, RenderContext& context) override;

@@ -182,10 +182,8 @@ TEST_F(FitSpriteTest, ASpriteCoversTheBoundsOfTheCornersAsTheCameraSeesThem) {
 
     // Turned a quarter, the rectangle's bounds are 2 wide and 3 high.
     auto& mask = MakeNode("Hole").AddComponent<quill::SpriteMask>();
-    const quill::Sprite* box =
-        engine->GetWorld().EngineContainer().Resolve<quill::SpriteStore>().Find("Pieces/Box");
-    ASSERT_NE(box, nullptr);
-    SpriteRendererUtils::FitSpriteMaskToRectTransform(mask, *box, Corners(90.0f), *camera);
+    mask.SetSprite("Pieces/Box");
+    SpriteRendererUtils::FitSpriteMaskToRectTransform(mask, Corners(90.0f), *camera);
     EXPECT_NEAR(mask.GetNode().WorldPosition().x, 1.0f, 1e-5f);
     EXPECT_NEAR(mask.GetNode().LocalScale().x, 4.0f, 1e-4f);
     EXPECT_NEAR(mask.GetNode().LocalScale().y, 3.0f, 1e-4f);
