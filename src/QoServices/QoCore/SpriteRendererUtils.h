@@ -16,7 +16,7 @@ struct SpriteRendererUtils {
                                          const std::array<glm::vec3, 4>& corners,
                                          const quill::Camera& camera);
 
-    /// The same for a sprite mask, given the sprite it masks with.
+    /// The same for a sprite mask and the sprite it masks with.
     static void FitSpriteMaskToRectTransform(quill::SpriteMask& mask, const std::array<glm::vec3, 4>& corners,
                                              const quill::Camera& camera);
 
