@@ -72,6 +72,21 @@ TEST_F(ScenesTest, AReloadUnloadsTheSceneItselfBeforeTheOtherContentScenes) {
     EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(ScenesTest, ALoadAskedForDuringAnotherWaitsForItsEnd) {
+    const auto first = scenes->LoadScene(SceneType::IN_GAME, std::make_shared<InGameSetupData>(3));
+    Frames(2);
+    const auto second = scenes->LoadScene(SceneType::MAIN_SCREEN, std::make_shared<MainScreenSetupData>());
+    Settle();
+    Settle();
+    EXPECT_TRUE(first.IsDone());
+    EXPECT_TRUE(second.IsDone());
+    EXPECT_THAT(journal.lines,
+                ElementsAre("InGameScene up level 3", "InGameScene down", "MainScreenScene up"));
+    EXPECT_FALSE(Clouds().IsActiveSelf()) << "the second load opened the clouds after the first";
+    EXPECT_EQ(locks->HeldLockCount(), 0u);
+    EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(ScenesTest, RefusedRequestsLogWhyAndChangeNothing) {
     engine->GetWorld().LoadScene("MainScreenScene");
     journal.lines.clear();

@@ -117,7 +117,7 @@ quill::TaskHandle<> ScenesLoadManager::Start(Request request, SceneType sceneTyp
         return {};
     }
     _scenesSetupData[sceneType] = std::move(sceneSetupData);
-    return _scope.Run(LoadSequence(this, sceneType));
+    return _scope.Run(LoadSequence(this, sceneType, _nextLoadTicket++));
 }
 
 bool ScenesLoadManager::IsValid(Request request, SceneType sceneType,
@@ -143,7 +143,15 @@ bool ScenesLoadManager::IsValid(Request request, SceneType sceneType,
     return true;
 }
 
-quill::Task<> ScenesLoadManager::LoadSequence(ScenesLoadManager* self, SceneType sceneType) {
+quill::Task<> ScenesLoadManager::LoadSequence(ScenesLoadManager* self, SceneType sceneType, int ticket) {
+    struct TurnPassedOn {
+        ScenesLoadManager* self;
+        ~TurnPassedOn() { ++self->_loadTicketServed; }
+    };
+    if (self->_loadTicketServed != ticket) {
+        co_await quill::WaitUntil([self, ticket] { return self->_loadTicketServed == ticket; });
+    }
+    const TurnPassedOn turn{self};
     self->_log->Info("Loading Scene: {}", quill::EnumName(sceneType));
     const ScopedInputLock lock{*self->_inputLockService, self->_inputLockService->LockAllInputs()};
     co_await self->_leavesAnimations->PlayHideScreenAsync();

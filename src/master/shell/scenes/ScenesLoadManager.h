@@ -58,7 +58,8 @@ private:
     bool IsConstant(SceneType sceneType) const;
 
     static quill::Task<> LoadConstantScenes(ScenesLoadManager* self);
-    static quill::Task<> LoadSequence(ScenesLoadManager* self, SceneType sceneType);
+    /// Waits for its turn, after every load asked for before it, so that loads never overlap.
+    static quill::Task<> LoadSequence(ScenesLoadManager* self, SceneType sceneType, int ticket);
     static quill::Task<> Unload(ScenesLoadManager* self, SceneType sceneType);
 
     quill::Injected<quill::Log> _log;
@@ -67,6 +68,8 @@ private:
     quill::Injected<ISceneLoadingAnimations> _leavesAnimations;
     const std::vector<SceneType> _constantScenes{SceneType::MASTER_SCENE, SceneType::POPUPS_SCENE};
     std::map<SceneType, std::shared_ptr<const ISceneSetupData>> _scenesSetupData;
+    int _nextLoadTicket = 0;
+    int _loadTicketServed = 0; // the load whose turn it is; each load passes the turn on however it ends
     quill::TaskScope _scope;
 };
 
