@@ -1,5 +1,6 @@
 #include "core/LevelsDataContainer.h"
 
+#include "core/LevelValidator.h"
 #include "engine/content/DataValue.h"
 #include "engine/content/Record.h"
 
@@ -25,8 +26,11 @@ std::vector<std::filesystem::path> FilesOf(const std::filesystem::path& folder) 
 } // namespace
 
 LevelsDataContainer::LevelsDataContainer(const std::filesystem::path& folder) {
+    // The bake ran the same checks, but a content folder can come from elsewhere than the bake.
+    LevelValidator validator;
     for (const std::filesystem::path& file : FilesOf(folder)) {
         _levelsDatas.push_back(quill::ReadRecord<LevelData>(quill::ReadDataFile(file), file.string()));
+        validator.Add(_levelsDatas.back(), file.string());
     }
 }
 

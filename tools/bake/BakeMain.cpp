@@ -17,9 +17,9 @@ namespace {
 
 constexpr std::string_view USAGE =
     "usage: quill_bake --content DIR --out DIR --font FILE [--rsvg-convert PROGRAM] [--jobs N]\n"
-    "  Renders content/art/<atlas>/**.svg into <out>/art/<atlas>.png and .json, copies the font into\n"
-    "  <out>/fonts/ and every other source as it is, and removes what no source made. The out folder\n"
-    "  belongs to the bake.\n";
+    "  Renders content/art/<atlas>/**.svg into <out>/art/<atlas>.png and .json, turns\n"
+    "  content/levels/NNN.level into <out>/levels/NNN.json, copies the font into <out>/fonts/ and every\n"
+    "  other source as it is, and removes what no source made. The out folder belongs to the bake.\n";
 
 using Setter = bool (*)(quill::bake::BakeOptions& options, std::string_view value);
 
@@ -70,7 +70,9 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "quill_bake: {} error(s)\n", diagnostics.Errors().size());
         return 1;
     }
-    fmt::print("quill_bake: {} atlas(es) baked, {} up to date; {} file(s) copied, {} removed\n",
-               summary.atlasesBaked, summary.atlasesUpToDate, summary.filesCopied, summary.filesRemoved);
+    fmt::print("quill_bake: {} atlas(es) baked, {} up to date; {} level(s) baked; {} file(s) copied, {} "
+               "removed\n",
+               summary.atlasesBaked, summary.atlasesUpToDate, summary.levelsBaked, summary.filesCopied,
+               summary.filesRemoved);
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "AtlasSettings.h"
 #include "AtlasWriter.h"
+#include "LevelBaker.h"
 #include "SvgRasterizer.h"
 
 #include <algorithm>
@@ -22,6 +23,7 @@ namespace {
 
 constexpr std::string_view ART_FOLDER = "art";
 constexpr std::string_view FONTS_FOLDER = "fonts";
+constexpr std::string_view LEVELS_FOLDER = "levels";
 constexpr std::string_view SVG_EXTENSION = ".svg";
 constexpr PackSettings PACKING{.maxPageSize = 2048, .padding = 2, .extrusion = 1};
 
@@ -182,13 +184,21 @@ public:
         Copy(_options.font, relative);
     }
 
-    // Everything but art is copied as it is. Levels belong here too until their hand-drawn grids get a
-    // conversion step of their own, which will take the levels folder out of this copy.
+    void Levels() {
+        const LevelBaker::Result levels =
+            LevelBaker::Bake(_options.content / LEVELS_FOLDER, _options.out, LEVELS_FOLDER, _diagnostics);
+        for (const fs::path& file : levels.produced) {
+            _produced.insert(file);
+        }
+        _summary.levelsBaked += levels.written;
+    }
+
+    // Everything but art and levels is copied as it is.
     void Sources() {
         const auto ignoreFolder = [](const fs::path&) {};
         for (const fs::path& file : ListFiles(_options.content, ignoreFolder)) {
             const fs::path relative = file.lexically_relative(_options.content);
-            if (*relative.begin() != ART_FOLDER) {
+            if (*relative.begin() != ART_FOLDER && *relative.begin() != LEVELS_FOLDER) {
                 Copy(file, relative);
             }
         }
@@ -304,6 +314,7 @@ BakeSummary ContentBaker::Bake(Diagnostics& diagnostics) const {
     BakeRun bake{_options, diagnostics};
     try {
         bake.Art();
+        bake.Levels();
         bake.Font();
         bake.Sources();
         // A failed bake leaves the earlier results alone; the build reruns it once the sources are fixed.

@@ -8,7 +8,7 @@
 namespace quill::bake {
 
 struct BakeOptions {
-    std::filesystem::path content; // the sources: art/, sounds/, levels/, ...
+    std::filesystem::path content; // the sources: art/, levels/, sounds/, ...
     std::filesystem::path out;     // the baked folder the game loads; the bake owns all of it
     std::filesystem::path font;    // copied to out/fonts/
     std::string rsvgConvert = "rsvg-convert";
@@ -18,12 +18,14 @@ struct BakeOptions {
 struct BakeSummary {
     int atlasesBaked = 0;
     int atlasesUpToDate = 0;
+    int levelsBaked = 0; // written anew; a level whose stored form is unchanged is left alone
     int filesCopied = 0;
     int filesRemoved = 0;
 };
 
-/// Turns the content sources into the folder the game loads: each art folder into an atlas, the font and
-/// everything else copied, and nothing left behind from sources that are gone.
+/// Turns the content sources into the folder the game loads: each art folder into an atlas, each level
+/// into its stored record, the font and everything else copied, and nothing left behind from sources
+/// that are gone.
 class ContentBaker {
 public:
     explicit ContentBaker(BakeOptions options);

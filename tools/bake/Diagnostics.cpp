@@ -28,4 +28,8 @@ void Diagnostics::Error(const fs::path& file, std::string_view what) {
     _errors.push_back(fmt::format("{}: {}", DisplayName(file), what));
 }
 
+void Diagnostics::Report(std::string message) {
+    _errors.push_back(std::move(message));
+}
+
 } // namespace quill::bake

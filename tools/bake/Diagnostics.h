@@ -16,6 +16,8 @@ public:
     std::string DisplayName(const std::filesystem::path& file) const;
 
     void Error(const std::filesystem::path& file, std::string_view what);
+    /// An error whose text names its file already.
+    void Report(std::string message);
 
     const std::vector<std::string>& Errors() const { return _errors; }
     bool HasErrors() const { return !_errors.empty(); }

@@ -262,14 +262,19 @@ squeeze() {
 
 make_normal_bubble_exploding() {
     local w=$work/pop
-    # A round "bloop" whose pitch leaps up an octave as the skin breaks...
-    new "$w.body.wav" synth 0.55 sine 540/2400 fade q 0.002 fade l 0 0.55 0.55 trim 0 0.2 \
-        fade h 0 0.2 0.08
-    new "$w.edge.wav" synth 0.12 sine 1120/4400 fade q 0.001 fade l 0 0.12 0.12 trim 0 0.06
-    # ...and the snap of the skin itself.
-    new "$w.snap.wav" synth 0.025 whitenoise gain -10 sinc 1500-7000 fade l 0 0.025 0.025
-    mix "$w.dry.wav" "$w.body.wav" 0.7 "$w.edge.wav" 0.12 "$w.snap.wav" 0.9
-    room "$w.wav" "$w.dry.wav" 0.22 0.06 20 50 20 100 0 -10
+    # A bright "plip": as the skin breaks, the air inside rings up fast from a round
+    # body to a glassy tone that dies away within a fifth of a second. The sweep is
+    # padded in a pass of its own, so that it decays like a longer sound, then cut back.
+    new "$w.sweep.wav" synth 0.07 sine 950/2500 pad 0 0.43
+    sx "$w.sweep.wav" "${f32[@]}" "$w.chirp.wav" fade q 0.001 fade l 0 0.5 0.5 trim 0 0.07 \
+        fade h 0 0.07 0.025
+    new "$w.tail.wav" synth 0.14 sine 2500/2900 fade q 0.02 fade l 0 0.14 0.14 pad 0.045 0
+    new "$w.low.wav" synth 0.07 sine 320/640 fade q 0.002 fade l 0 0.07 0.07
+    # The snap of the skin itself, crisp but rounded off before the very top.
+    new "$w.snap.wav" synth 0.03 whitenoise gain -10 sinc 2200-9000 fade l 0 0.03 0.03
+    mix "$w.mix.wav" "$w.chirp.wav" 0.7 "$w.tail.wav" 0.3 "$w.low.wav" 0.3 "$w.snap.wav" 0.6
+    squeeze "$w.dry.wav" "$w.mix.wav"
+    room "$w.wav" "$w.dry.wav" 0.2 0.06 20 50 20 100 0 -10
     encode normal_bubble_exploding "$w.wav" fx
 }
 

@@ -2,6 +2,11 @@
 
 #include "QoServices/KitComponents.h"
 #include "engine/Engine.h"
+#include "engine/render/SortingLayers.h"
+#include "ingame/board/BoardComponents.h"
+#include "ingame/level/InGameComponents.h"
+#include "ingame/level/InGameInstaller.h"
+#include "ingame/level/hud/HudComponents.h"
 #include "master/playerdata/PlayerDataInstaller.h"
 #include "master/shell/MasterSceneInstallers.h"
 #include "master/shell/ShellComponents.h"
@@ -19,13 +24,18 @@ constexpr int TUTORIAL_LAYER = 8;
 void RegisterGame(quill::Engine& engine) {
     quill::World& world = engine.GetWorld();
     world.RegisterLayer(TUTORIAL_RENDER_LAYER_NAME, TUTORIAL_LAYER);
+    RegisterBoardSortingLayers(world.EngineContainer().Resolve<quill::SortingLayers>());
     RegisterKitComponents(world.Components());
     RegisterShellComponents(world.Components());
     RegisterPlayerDataComponents(world.Components());
     RegisterPopupsComponents(world.Components());
     RegisterTutorialComponents(world.Components());
+    RegisterBoardComponents(world.Components());
+    RegisterHudComponents(world.Components());
+    RegisterInGameComponents(world.Components());
     RegisterMasterSceneInstallers(world);
     world.RegisterInstaller("PopupsSceneInstaller", InstallPopupsScene);
+    RegisterInGameInstallers(world);
 }
 
 } // namespace quillmoor

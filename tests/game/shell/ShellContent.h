@@ -29,14 +29,19 @@ public:
         return std::filesystem::path{baked};
     }
 
-    /// Lays out `root` from the sources and `baked`; with `startUp`, the master scene keeps the start-up too.
+    /// Lays out `root` from the sources and `baked`; with `startUp`, the master scene keeps the start-up
+    /// too; without `bakedLevels`, the test writes its own levels folder.
     static void Prepare(const std::filesystem::path& root, const std::filesystem::path& baked,
-                        bool startUp = false) {
+                        bool startUp = false, bool bakedLevels = true) {
         const std::filesystem::path sources{QUILL_SOURCE_CONTENT_DIR};
         std::filesystem::create_directories(root / "scenes");
         std::filesystem::create_directory_symlink(baked / "art", root / "art");
         std::filesystem::create_directory_symlink(baked / "fonts", root / "fonts");
+        if (bakedLevels) {
+            std::filesystem::create_directory_symlink(baked / "levels", root / "levels");
+        }
         std::filesystem::create_directory_symlink(sources / "clips", root / "clips");
+        std::filesystem::create_directory_symlink(sources / "animators", root / "animators");
         std::filesystem::create_directory_symlink(sources / "templates", root / "templates");
         std::filesystem::create_directory_symlink(sources / "settings", root / "settings");
         std::filesystem::create_directory_symlink(sources / "sounds", root / "sounds");

@@ -49,16 +49,24 @@ protected:
     void Write(const std::string& name, const std::string& text) const {
         std::ofstream(folder / name) << text;
     }
-    static std::string Level(int number) { return R"({"levelNumber": )" + std::to_string(number) + "}"; }
+    /// The smallest level the container accepts: a portal above a shooter cell.
+    static std::string Level(int number) {
+        return R"({"levelNumber": )" + std::to_string(number) +
+               R"(, "Pc": "FIRE", "gridSize": {"x": 1, "y": 2},
+          "AllowedBubbleColors": ["PINK", "BLUE"],
+          "mission": {"movesCount": 5, "missionElements": [{"type": "EXPLODE_ANY", "color": "NA", "amount": 1}]},
+          "boardCellsStates": [{"BoardIndex": {"x": 0, "y": 0}, "IsAssignedToPc": true},
+                               {"BoardIndex": {"x": 0, "y": 1}, "InsertorCell": true, "FillCell": true}]})";
+    }
 
     std::filesystem::path folder;
 };
 
+// The record alone: the two cells show every field, but are no level the container would accept.
 TEST_F(LevelsFolder, ReadsEveryFieldByItsStoredName) {
-    Write("007.json", LEVEL_SEVEN);
-    const LevelsDataContainer levels{folder};
-    const LevelData* level = levels.GetLevelData(7);
-    ASSERT_NE(level, nullptr);
+    const LevelData record =
+        quill::ReadRecord<LevelData>(quill::ParseData(LEVEL_SEVEN, "007.json"), "007.json");
+    const LevelData* level = &record;
 
     EXPECT_FLOAT_EQ(level->version, 1.5f);
     EXPECT_EQ(level->difficulty, LevelDifficultyType::HIGH);

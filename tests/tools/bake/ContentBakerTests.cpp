@@ -34,7 +34,8 @@ constexpr std::string_view SPRITES_JSON = R"({
   "_atlas": { "pixelsPerUnit": 50, "mipmaps": false },
   "icons/blue": { "pivot": [0.25, 0.75], "border": [2, 3, 4, 5], "scale": 2, "pixelsPerUnit": 64 }
 })";
-constexpr std::string_view LEVEL_JSON = R"({"rows": ["GG.", ".BB"]})";
+constexpr std::string_view LEVEL_TEXT = "level: 1\npc: FIRE\ncolors: G B\nmoves: 5\nmission: EXPLODE_ANY 3\n"
+                                        "grid:\n^- ^-\n.G .B\n_- s-\n";
 
 std::string ReadFile(const fs::path& file) {
     std::ifstream in{file, std::ios::binary};
@@ -107,7 +108,7 @@ void ExpectFilled(const Image& page, const Json& rect, Colour colour, int extrus
 
 TEST_F(ContentBakerTest, BakesAnAtlasFolderIntoAPageAndItsDescription) {
     WriteSampleAtlas();
-    Write("levels/001.json", LEVEL_JSON);
+    Write("levels/001.level", LEVEL_TEXT);
     Write("levels/.gitkeep", "");
 
     EXPECT_EQ(BakeCleanly(Out()).atlasesBaked, 1);
@@ -138,7 +139,7 @@ TEST_F(ContentBakerTest, BakesAnAtlasFolderIntoAPageAndItsDescription) {
     ExpectFilled(page, red["rect"], RED, EXTRUSION);
     ExpectFilled(page, blue["rect"], BLUE, EXTRUSION);
 
-    EXPECT_EQ(ReadFile(Out() / "levels/001.json"), LEVEL_JSON);
+    EXPECT_EQ(Json::parse(ReadFile(Out() / "levels/001.json"))["levelNumber"], 1);
     EXPECT_EQ(ReadFile(Out() / "fonts/Quicksand-Bold.ttf"), "not really a font");
     EXPECT_FALSE(fs::exists(Out() / "levels/.gitkeep"));
 }
@@ -169,7 +170,7 @@ TEST_F(ContentBakerTest, SpritesThatShareNoPageGoOnNumberedPages) {
 TEST_F(ContentBakerTest, BakesAgainOnlyWhatChanged) {
     WriteSampleAtlas();
     Write("sounds/pop.ogg", "ogg");
-    Write("levels/001.json", LEVEL_JSON);
+    Write("levels/001.level", LEVEL_TEXT);
     BakeCleanly(Out());
 
     const BakeSummary unchanged = BakeCleanly(Out());
@@ -180,7 +181,7 @@ TEST_F(ContentBakerTest, BakesAgainOnlyWhatChanged) {
     Write("art/ui/red.svg", BLUE_SVG);
     fs::last_write_time(Content() / "art/ui/red.svg",
                         fs::file_time_type::clock::now() + std::chrono::seconds{5});
-    fs::remove(Content() / "levels/001.json");
+    fs::remove(Content() / "levels/001.level");
     const BakeSummary changed = BakeCleanly(Out());
     EXPECT_EQ(changed.atlasesBaked, 1);
     EXPECT_EQ(changed.filesRemoved, 1);

@@ -1,0 +1,55 @@
+#include "ingame/level/SetupLevelCommand.h"
+
+#include "master/shell/scenes/ISceneSetupData.h"
+
+#include <algorithm>
+
+namespace quillmoor {
+
+namespace {
+/// Copies of the bubbles of the cells that start with one, in the order of the level's cells.
+std::vector<BubbleSetupData> StartBubbles(const LevelData& level) {
+    std::vector<BubbleSetupData> bubbles;
+    for (const CellSetupState& cell : level.boardCellsStates) {
+        if (cell.HoldingBubble) {
+            bubbles.push_back(cell.BubbleState);
+        }
+    }
+    return bubbles;
+}
+} // namespace
+
+void SetupLevelCommand::Execute() {
+    const LevelData& level = *_levelData;
+    _upperBars->ToggleBars(false);
+    _cells->ResetParams();
+    _layout->Init(level);
+    _cells->Init(level);
+    _spawn->InitSpawnCells(level.boardCellsStates);
+    _tiles->BuildTiles();
+    _moves->InitLimitedMoves(level.mission.movesCount, level.mission.isInfinityMoves);
+    _missions->Initialize();
+    _missionPanel->Init(level.mission);
+    _bubblesFactory->StartLevel(StartBubbles(level));
+    _shooterPosition->Init();
+    _shots->Init();
+
+    const std::vector<TutorialType>& finished = _tutorials->FinishedTutorials;
+    if (std::find(finished.begin(), finished.end(), TutorialType::NEXT_LEVEL) != finished.end()) {
+        _life->TryRemoveOneLifeUnit();
+        _life->Sync();
+    }
+    _state->SetCurrentState(InGameStateType::PLAYING);
+}
+
+void LevelStarter::Initialize() {
+    const LevelData* level = _levelData->CurrentLevelData();
+    if (level == nullptr) {
+        _log->Error("There is no level to play; back to the main screen");
+        (void)_scenes->LoadScene(SceneType::MAIN_SCREEN, std::make_shared<MainScreenSetupData>());
+        return;
+    }
+    _setupLevel->Create()->SetData(*level).Execute();
+}
+
+} // namespace quillmoor
