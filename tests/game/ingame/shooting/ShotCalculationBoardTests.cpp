@@ -65,10 +65,9 @@ TEST_P(ShotsOnAuthoredLevels, AgreeWithThePlainTestBoard) {
     }
     plain.Init();
 
+    // The level's set-up has placed the shooter and started the first scan.
     auto& shooter = Get<IShooterPositionService>();
     auto& shots = Get<IShotCalculationService>();
-    shooter.Init();
-    shots.Init();
     const glm::vec2 origin = shooter.ShooterPosition();
     ASSERT_EQ(origin, plain.shooter().ShooterPosition());
 
