@@ -50,7 +50,7 @@ public:
     glm::vec2 GetCenterBoardPosition() const override { return _centerBoardPosition; }
     void SetCenterBoardPosition(glm::vec2 position) override { _centerBoardPosition = position; }
     std::vector<BubbleViewBase*>& Bubbles() override { return _bubbles; }
-    glm::vec2 GetGridLeftBottomCornerPosition() const override { return _gridLeftBottomCorner; }
+    glm::vec2 GridLeftBottomCornerPosition() const override { return _gridLeftBottomCorner; }
     void SetGridLeftBottomCornerPosition(glm::vec2 position) override { _gridLeftBottomCorner = position; }
 
 private:

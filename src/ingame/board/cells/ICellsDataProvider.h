@@ -78,7 +78,7 @@ public:
     virtual void SetCenterBoardPosition(glm::vec2 position) = 0;
     /// The board list itself.
     virtual std::vector<BubbleViewBase*>& Bubbles() = 0;
-    virtual glm::vec2 GetGridLeftBottomCornerPosition() const = 0;
+    virtual glm::vec2 GridLeftBottomCornerPosition() const = 0;
     virtual void SetGridLeftBottomCornerPosition(glm::vec2 position) = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/geometric.hpp>
+#include <stdexcept>
 
 namespace quillmoor {
 
@@ -24,18 +25,11 @@ bool BombsCreatorActionsService::IsValidBombCell(BoardIndex index) const {
            cell->Bubble->Type != BubbleType::KEY;
 }
 
-std::pair<BombType, BoardIndex>
-BombsCreatorActionsService::OnMatchExploding(const std::vector<BoardIndex>& group) {
-    const BombType size = BombTypeForGroupSize(static_cast<int>(group.size()));
-    std::vector<BoardIndex> candidates;
-    if (size != BombType::NA) {
-        std::copy_if(group.begin(), group.end(), std::back_inserter(candidates),
-                     [this](BoardIndex index) { return IsValidBombCell(index); });
-    }
+BoardIndex BombsCreatorActionsService::ChooseBombCell(const std::vector<BoardIndex>& group,
+                                                      const std::vector<BoardIndex>& candidates) const {
     if (candidates.empty()) {
-        return {BombType::NA, BoardIndex::Zero};
+        throw std::logic_error("no valid place for bomb!");
     }
-
     BoardIndex best = candidates.front();
     if (const BubbleStateData* shot = _moves->MoveBubble()) {
         // A cascade group, which does not hold the shot, gathers toward the world origin.
@@ -54,6 +48,22 @@ BombsCreatorActionsService::OnMatchExploding(const std::vector<BoardIndex>& grou
             }
         }
     }
+    return best;
+}
+
+std::pair<BombType, BoardIndex>
+BombsCreatorActionsService::OnMatchExploding(const std::vector<BoardIndex>& group) {
+    const BombType size = BombTypeForGroupSize(static_cast<int>(group.size()));
+    std::vector<BoardIndex> candidates;
+    if (size != BombType::NA) {
+        std::copy_if(group.begin(), group.end(), std::back_inserter(candidates),
+                     [this](BoardIndex index) { return IsValidBombCell(index); });
+    }
+    if (candidates.empty()) {
+        return {BombType::NA, BoardIndex::Zero};
+    }
+
+    const BoardIndex best = ChooseBombCell(group, candidates);
     _cells->GetCell(best)->Bubble->ExpectedBomb = size;
     return {size, best};
 }

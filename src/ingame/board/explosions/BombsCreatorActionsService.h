@@ -23,6 +23,10 @@ public:
     static BombType BombTypeForGroupSize(int members);
 
 private:
+    /// The valid member nearest the shot's landing point, or the world origin for a cascade; the first
+    /// on a tie. The caller has made sure that there is one.
+    BoardIndex ChooseBombCell(const std::vector<BoardIndex>& group,
+                              const std::vector<BoardIndex>& candidates) const;
     bool IsValidBombCell(BoardIndex index) const;
 
     quill::Injected<ICellsDataProvider> _cells;
