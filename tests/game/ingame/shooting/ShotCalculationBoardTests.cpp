@@ -51,8 +51,7 @@ TEST_P(ShotsOnAuthoredLevels, AgreeWithThePlainTestBoard) {
     const std::string level = LevelSource(GetParam());
     LoadLevel(level);
     auto& cells = Get<ICellsDataProvider>();
-    ShotRig plain(GridRows(level), cells.CellSize(),
-                  Get<ICellsDataSetter>().GridLeftBottomCornerPosition());
+    ShotRig plain(GridRows(level), cells.CellSize(), Get<ICellsDataSetter>().GridLeftBottomCornerPosition());
     ASSERT_EQ(plain.board.GridSize(), cells.GridSize());
     // Both boards must hold the level's start bubbles in the same cells.
     for (int x = 0; x < cells.GridSize().x; ++x) {
