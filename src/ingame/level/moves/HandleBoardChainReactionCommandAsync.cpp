@@ -13,6 +13,8 @@ quill::Task<> HandleBoardChainReactionCommandAsync::ExecuteAsync() {
     co_await RunLoop();
     _userMoves->SetChainReactionFinished();
     _prediction->CheckPredictionResults(true);
+    // The board has changed under the shooter: the aim needs the cells a shot can reach now.
+    _shots->RecalculateAvailableShotTargets();
 }
 
 quill::Task<> HandleBoardChainReactionCommandAsync::RunLoop() {

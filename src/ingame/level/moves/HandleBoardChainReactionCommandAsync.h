@@ -10,6 +10,7 @@
 #include "ingame/board/gravity/ISpawnBubblesActionsService.h"
 #include "ingame/level/moves/IUserMovesDataProvider.h"
 #include "ingame/level/state/IInGameStateProvider.h"
+#include "ingame/shooting/IShotCalculationService.h"
 
 namespace quillmoor {
 
@@ -22,7 +23,7 @@ public:
 
     explicit HandleBoardChainReactionCommandAsync(quill::Injector& in)
         : CommandAsync(in), _userMoves(in), _falling(in), _cells(in), _spawn(in), _explosions(in),
-          _settled(in), _state(in), _prediction(in), _time(in) {}
+          _settled(in), _state(in), _prediction(in), _shots(in), _time(in) {}
 
     quill::Task<> ExecuteAsync() override;
 
@@ -38,6 +39,7 @@ private:
     quill::Injected<ISettledBoardService> _settled;
     quill::Injected<IInGameStateProvider> _state;
     quill::Injected<IFallingBubblesPredictionService> _prediction;
+    quill::Injected<IShotCalculationService> _shots;
     quill::Injected<quill::Time> _time;
 };
 
