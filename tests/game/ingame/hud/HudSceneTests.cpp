@@ -1,0 +1,64 @@
+#include "../BoardFixture.h"
+#include "engine/ui/Label.h"
+#include "ingame/board/explosions/IExplosionsActionsService.h"
+#include "ingame/level/hud/IMissionPanelView.h"
+#include "ingame/level/missions/IMissionDataProvider.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+namespace quillmoor::testing {
+namespace {
+
+std::string FirstLevel() {
+    std::ifstream in{std::filesystem::path{QUILL_SOURCE_CONTENT_DIR} / "levels" / "001.level"};
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class HudSceneTest : public BoardFixture {};
+
+// The true amounts change with the explosion; the panel's numbers change when the flights land, and a
+// boost-like explosion of a pink and a key counts toward their missions only.
+TEST_F(HudSceneTest, ExplodedBubblesFlyToTheirMissionsAndThePanelCountsDownWhenTheyLand) {
+    LoadLevel(FirstLevel());
+    auto& cells = Get<ICellsDataProvider>();
+    auto& panel = Get<IMissionPanelView>();
+    auto& missions = Get<IMissionDataProvider>();
+    constexpr int KEY_MISSION = 0;
+    constexpr int PINK_MISSION = 1;
+    constexpr int BLUE_MISSION = 2;
+    ASSERT_EQ(panel.GetShownRemainingForMission(PINK_MISSION), 14);
+
+    const BubbleStateData* pink = cells.GetBubbleState([](const BubbleStateData& bubble) {
+        return bubble.Type == BubbleType::NORMAL && bubble.Color == BubbleColor::PINK;
+    });
+    const BubbleStateData* key =
+        cells.GetBubbleState([](const BubbleStateData& bubble) { return bubble.Type == BubbleType::KEY; });
+    ASSERT_NE(pink, nullptr);
+    ASSERT_NE(key, nullptr);
+    auto& explosions = Get<IExplosionsActionsService>();
+    ASSERT_TRUE(explosions.TryExplodeBubbleInIndex({cells.GetBubbleIndex(*pink), ExplosionTrigger::BOOST}));
+    ASSERT_TRUE(explosions.TryExplodeBubbleInIndex({cells.GetBubbleIndex(*key), ExplosionTrigger::BOOST}));
+
+    EXPECT_EQ(missions.GetRemainingToRichMission(PINK_MISSION), 13);
+    EXPECT_EQ(missions.GetRemainingToRichMission(KEY_MISSION), 5);
+    EXPECT_EQ(panel.GetShownRemainingForMission(PINK_MISSION), 14) << "the number waits for its flight";
+    ASSERT_TRUE(RunChainReaction());
+    Frames(100);
+    EXPECT_EQ(panel.GetShownRemainingForMission(PINK_MISSION),
+              missions.GetRemainingToRichMission(PINK_MISSION));
+    EXPECT_EQ(panel.GetShownRemainingForMission(KEY_MISSION),
+              missions.GetRemainingToRichMission(KEY_MISSION));
+    EXPECT_LE(panel.GetShownRemainingForMission(PINK_MISSION), 13);
+    EXPECT_EQ(panel.GetShownRemainingForMission(BLUE_MISSION),
+              missions.GetRemainingToRichMission(BLUE_MISSION));
+    EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+}
+
+} // namespace
+} // namespace quillmoor::testing
