@@ -57,11 +57,14 @@ FillableCellsGrid ComputeFillableCells(const LevelData& level) {
     for (const CellSetupState& state : level.boardCellsStates) {
         const BoardIndex index = state.BoardIndex;
         if (index.x >= 0 && index.x < size.x && index.y >= 0 && index.y < size.y) {
-            byIndex[static_cast<std::size_t>(index.x * size.y + index.y)] = &state;
+            byIndex[static_cast<std::size_t>(index.x) * static_cast<std::size_t>(size.y) +
+                    static_cast<std::size_t>(index.y)] = &state;
         }
     }
     return ComputeFillableCells(size, [&](BoardIndex index) -> std::optional<FillLayoutCell> {
-        const CellSetupState* state = byIndex[static_cast<std::size_t>(index.x * size.y + index.y)];
+        const CellSetupState* state =
+            byIndex[static_cast<std::size_t>(index.x) * static_cast<std::size_t>(size.y) +
+                    static_cast<std::size_t>(index.y)];
         if (state == nullptr) {
             return std::nullopt;
         }

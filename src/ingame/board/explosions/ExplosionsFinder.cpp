@@ -66,11 +66,13 @@ void ExplosionsFinder::ResetCheckedIndexes() {
 }
 
 bool ExplosionsFinder::IsChecked(BoardIndex index) const {
-    return _checkedIndexes[static_cast<std::size_t>(index.x * _checkedSize.y + index.y)];
+    return _checkedIndexes[static_cast<std::size_t>(index.x) * static_cast<std::size_t>(_checkedSize.y) +
+                           static_cast<std::size_t>(index.y)];
 }
 
 void ExplosionsFinder::MarkChecked(BoardIndex index) {
-    _checkedIndexes[static_cast<std::size_t>(index.x * _checkedSize.y + index.y)] = true;
+    _checkedIndexes[static_cast<std::size_t>(index.x) * static_cast<std::size_t>(_checkedSize.y) +
+                    static_cast<std::size_t>(index.y)] = true;
 }
 
 void ExplosionsFinder::FillGroup(BoardIndex index, BubbleColor color) {
