@@ -6,6 +6,11 @@
 #include "popups/economy/NoticePopupViews.h"
 #include "popups/gates/ForceUpdatePopupView.h"
 #include "popups/gates/GdprPopupView.h"
+#include "popups/level/LostLevelPopupView.h"
+#include "popups/level/PauseLevelPopupView.h"
+#include "popups/level/QuitLevelConfirmationPopupView.h"
+#include "popups/level/StartLevelPopupView.h"
+#include "popups/level/WinLevelPopupView.h"
 #include "popups/settings/MainScreenSettingsPopupView.h"
 
 namespace quillmoor {
@@ -19,6 +24,14 @@ void RegisterPopupsComponents(quill::ComponentRegistry& registry) {
     registry.Register<NoCoinsPopupView>("NoCoinsPopupView");
     registry.Register<StoreComingSoonPopupView>("StoreComingSoonPopupView");
     registry.Register<MainScreenSettingsPopupView>("MainScreenSettingsPopupView");
+
+    registry.Register<StartLevelPopupView>("StartLevelPopupView");
+    registry.Register<StartLevelPopupBubblesMissionView>("StartLevelPopupBubblesMissionView");
+    registry.Register<LostLevelPopupView>("LostLevelPopupView");
+    registry.Register<LostLevelPopupMissionView>("LostLevelPopupMissionView");
+    registry.Register<WinLevelPopupView>("WinLevelPopupView");
+    registry.Register<PauseLevelPopupView>("PauseLevelPopupView");
+    registry.Register<QuitLevelConfirmationPopupView>("QuitLevelConfirmationPopupView");
 }
 
 } // namespace quillmoor

@@ -28,6 +28,7 @@
 #include "ingame/board/missionflights/BoardToMissionA2BService.h"
 #include "ingame/level/LevelDataProvider.h"
 #include "ingame/level/SetupLevelCommand.h"
+#include "ingame/level/end/LevelEndInstaller.h"
 #include "ingame/level/freeze/FreezeModeDataService.h"
 #include "ingame/level/freeze/ToggleFreezeModeCommand.h"
 #include "ingame/level/missions/MissionActionsService.h"
@@ -37,10 +38,14 @@
 #include "ingame/level/moves/UserMoveCommandAsync.h"
 #include "ingame/level/moves/UserMovesActionsService.h"
 #include "ingame/level/moves/UserMovesDataService.h"
+#include "ingame/level/popups/InGamePopupsInstaller.h"
 #include "ingame/level/state/InGameStateDataService.h"
+#include "ingame/shooting/ShooterInstaller.h"
 #include "ingame/shooting/ShooterPositionService.h"
 #include "ingame/shooting/ShotCalculationService.h"
 #include "ingame/shooting/UserShooterDataService.h"
+#include "ingame/shooting/powerbar/PowerBarInstaller.h"
+#include "ingame/shooting/powerups/PowerUpShotsInstaller.h"
 
 namespace quillmoor {
 
@@ -70,6 +75,8 @@ void InGameCommandsInstaller(quill::Container& container) {
 void InstallServices(quill::Container& container) {
     container.Bind<CellsDataService, ICellsDataProvider, ICellsDataSetter>();
     container.Bind<LevelDataProvider, ILevelDataProvider>();
+    // The power bar initialises after the level is known and before it is built.
+    InstallPowerBar(container);
     container.Bind<MissionDataService, IMissionDataProvider, IMissionDataSetter>();
     container.Bind<MissionActionsService, IMissionActionsService>();
     container.Bind<ExplosionsFinder, IExplosionsFinder>();
@@ -103,6 +110,10 @@ void InstallServices(quill::Container& container) {
 
 void InstallInGame(quill::Container& container, quill::Scene&) {
     InstallServices(container);
+    InstallShooter(container);
+    InstallPowerUpShots(container);
+    InstallLevelEnd(container);
+    InstallInGamePopupListeners(container);
     InGameCommandsInstaller(container);
 }
 

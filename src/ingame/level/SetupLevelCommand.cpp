@@ -1,5 +1,6 @@
 #include "ingame/level/SetupLevelCommand.h"
 
+#include "ingame/level/end/InGameAnalyticsEvents.h"
 #include "master/shell/scenes/ISceneSetupData.h"
 
 #include <algorithm>
@@ -30,15 +31,20 @@ void SetupLevelCommand::Execute() {
     _moves->InitLimitedMoves(level.mission.movesCount, level.mission.isInfinityMoves);
     _missions->Initialize();
     _missionPanel->Init(level.mission);
+    _avatar->Init(level.Pc);
     _bubblesFactory->StartLevel(StartBubbles(level));
     _shooterPosition->Init();
     _shots->Init();
+    _shooter->Init(level.Pc);
+    _powerUp->Init(level.Pc);
 
     const std::vector<TutorialType>& finished = _tutorials->FinishedTutorials;
     if (std::find(finished.begin(), finished.end(), TutorialType::NEXT_LEVEL) != finished.end()) {
         _life->TryRemoveOneLifeUnit();
         _life->Sync();
     }
+    _analytics->Init();
+    _analytics->SendEvent(LevelStartedAnalyticsEvent{});
     _state->SetCurrentState(InGameStateType::PLAYING);
 }
 

@@ -6,6 +6,7 @@
 #include "ingame/board/cells/ICellsActionsService.h"
 #include "ingame/board/gravity/ISpawnBubblesActionsService.h"
 #include "ingame/level/ILevelDataProvider.h"
+#include "ingame/level/end/IInGameAnalyticsService.h"
 #include "ingame/level/hud/IMissionPanelView.h"
 #include "ingame/level/layout/IInGameLayoutManager.h"
 #include "ingame/level/missions/IMissionDataProvider.h"
@@ -13,6 +14,9 @@
 #include "ingame/level/state/IInGameStateProvider.h"
 #include "ingame/shooting/IShooterPositionService.h"
 #include "ingame/shooting/IShotCalculationService.h"
+#include "ingame/shooting/IUserShooterManager.h"
+#include "ingame/shooting/powerbar/IPcAvatarManager.h"
+#include "ingame/shooting/powerbar/IPcPowerUpActionsService.h"
 #include "master/playerdata/userstate/LifeUserState.h"
 #include "master/playerdata/userstate/TutorialUserState.h"
 #include "master/shell/scenes/IScenesLoadManager.h"
@@ -26,8 +30,8 @@ class SetupLevelCommand final : public Marrowfield::Commands::CommandImmediate<S
 public:
     explicit SetupLevelCommand(quill::Injector& in)
         : _upperBars(in), _cells(in), _layout(in), _spawn(in), _tiles(in), _moves(in), _missions(in),
-          _missionPanel(in), _bubblesFactory(in), _shooterPosition(in), _shots(in), _life(in), _tutorials(in),
-          _state(in) {}
+          _missionPanel(in), _bubblesFactory(in), _avatar(in), _shooterPosition(in), _shots(in), _shooter(in),
+          _powerUp(in), _life(in), _tutorials(in), _analytics(in), _state(in) {}
 
     SetupLevelCommand& SetData(const LevelData& levelData) {
         _levelData = &levelData;
@@ -46,10 +50,14 @@ private:
     quill::Injected<IMissionActionsService> _missions;
     quill::Injected<IMissionPanelView> _missionPanel;
     quill::Injected<IBubblesFactory> _bubblesFactory;
+    quill::Injected<IPcAvatarManager> _avatar;
     quill::Injected<IShooterPositionService> _shooterPosition;
     quill::Injected<IShotCalculationService> _shots;
+    quill::Injected<IUserShooterManager> _shooter;
+    quill::Injected<IPcPowerUpActionsService> _powerUp;
     quill::Injected<LifeUserState> _life;
     quill::Injected<TutorialUserState> _tutorials;
+    quill::Injected<IInGameAnalyticsService> _analytics;
     quill::Injected<IInGameStateActionsService> _state;
     const LevelData* _levelData = nullptr;
 };

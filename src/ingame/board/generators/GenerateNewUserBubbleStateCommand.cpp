@@ -2,7 +2,7 @@
 
 #include "engine/content/Record.h"
 #include "engine/tasks/Waits.h"
-#include "ingame/board/bubbles/BubbleViewBase.h"
+#include "ingame/board/bubbles/BubbleStateData.h"
 
 #include <algorithm>
 
@@ -59,8 +59,8 @@ quill::Task<BubbleColor> GenerateNewUserBubbleStateCommand::DrawColor(const Leve
             AddKeyWeights(progress, optional, weights);
         }
     }
-    if (const BubbleViewBase* loaded = _shooter->PreShotBubble()) {
-        const BubbleColor existing = loaded->StateData().Color;
+    if (const BubbleStateData* loaded = _shooter->PreShotBubble()) {
+        const BubbleColor existing = loaded->Color;
         weights.ReduceWeight(existing, _settings->SameAsExistingBubbleWeightToReduce);
         _log->Info("Reduced {} weight from {} since is existingBubbleColor",
                    _settings->SameAsExistingBubbleWeightToReduce, quill::EnumName(existing));

@@ -2,11 +2,16 @@
 
 #include "commands/CommandAsync.h"
 #include "ingame/board/explosions/IExplosionsActionsService.h"
+#include "ingame/level/end/HandleWinOrLostCommand.h"
+#include "ingame/level/end/IInGameAnalyticsService.h"
 #include "ingame/level/hud/IFeedbackLabelsManager.h"
 #include "ingame/level/hud/IRemainingMovesViewManager.h"
 #include "ingame/level/moves/HandleBoardChainReactionCommandAsync.h"
 #include "ingame/level/moves/IMovesCounter.h"
 #include "ingame/level/moves/IUserMovesDataProvider.h"
+#include "ingame/shooting/UpdateUserInputsActivationCommand.h"
+#include "ingame/shooting/powerbar/IPcPowerUpActionsService.h"
+#include "ingame/shooting/powerups/ISwitchBubbleArrowsActionService.h"
 
 namespace quillmoor {
 
@@ -15,7 +20,8 @@ class UserMoveCommandAsync final : public Commands::CommandAsync<UserMoveCommand
 public:
     explicit UserMoveCommandAsync(quill::Injector& in)
         : CommandAsync(in), _movesCounter(in), _movesView(in), _userMoves(in), _feedbackLabels(in),
-          _explosions(in), _chainReaction(in) {}
+          _explosions(in), _chainReaction(in), _movesAnalytics(in), _winOrLost(in), _inputsActivation(in),
+          _powerUp(in), _switchArrows(in) {}
 
     UserMoveCommandAsync& SetMoveBubble(BubbleStateData* moveBubble) {
         _moveBubble = moveBubble;
@@ -31,6 +37,11 @@ private:
     quill::Injected<IFeedbackLabelsManager> _feedbackLabels;
     quill::Injected<IExplosionsActionsService> _explosions;
     quill::Injected<HandleBoardChainReactionCommandAsync::Factory> _chainReaction;
+    quill::Injected<IUserMovesAnalyticsActionsService> _movesAnalytics;
+    quill::Injected<HandleWinOrLostCommand::Factory> _winOrLost;
+    quill::Injected<UpdateUserInputsActivationCommand::Factory> _inputsActivation;
+    quill::Injected<IPcPowerUpActionsService> _powerUp;
+    quill::Injected<ISwitchBubbleArrowsActionService> _switchArrows;
     BubbleStateData* _moveBubble = nullptr;
 };
 

@@ -4,13 +4,14 @@
 #include "engine/injection/Container.h"
 #include "engine/injection/Hooks.h"
 #include "ingame/level/moves/IUserMovesDataProvider.h"
+#include "ingame/shooting/UpdateUserInputsActivationCommand.h"
 
 namespace quillmoor {
 
 /// Marks the starts and ends of moves and chain reactions, and ages the running chain reaction.
 class UserMovesActionsService final : public IUserMovesActionsService, public quill::ITickable {
 public:
-    explicit UserMovesActionsService(quill::Injector& in) : _data(in), _time(in) {}
+    explicit UserMovesActionsService(quill::Injector& in) : _data(in), _time(in), _inputsActivation(in) {}
 
     void SetUserMoveStarted(BubbleStateData* moveBubble) override {
         _data->SetMoveBubble(moveBubble);
@@ -20,8 +21,12 @@ public:
     void SetChainReactionStarted() override {
         _data->SetIsDuringChainReaction(true);
         _data->SetChainReactionDuration(quill::Microseconds{0});
+        _inputsActivation->Create()->Execute();
     }
-    void SetChainReactionFinished() override { _data->SetIsDuringChainReaction(false); }
+    void SetChainReactionFinished() override {
+        _data->SetIsDuringChainReaction(false);
+        _inputsActivation->Create()->Execute();
+    }
 
     void Tick() override {
         if (_data->IsDuringChainReaction()) {
@@ -32,6 +37,7 @@ public:
 private:
     quill::Injected<IUserMovesDataSetter> _data;
     quill::Injected<quill::Time> _time;
+    quill::Injected<UpdateUserInputsActivationCommand::Factory> _inputsActivation;
 };
 
 } // namespace quillmoor

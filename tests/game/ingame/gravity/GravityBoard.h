@@ -245,7 +245,22 @@ public:
     std::vector<BoardIndex> GetIndexesToCheckForExplosions() const override { return checkQueue; }
     // IUserShooterManager
     bool IsDuringShooting() const override { return false; }
-    BubbleViewBase* PreShotBubble() const override { return nullptr; }
+    bool IsDuringBubbleSwitching() const override { return false; }
+    bool IsDuringBubblesCreation() const override { return false; }
+    bool OnPower() const override { return false; }
+    quill::Node* BubblesContainer() const override { return nullptr; }
+    glm::vec3 ShootingDirection() const override { return glm::vec3{0.0f, 1.0f, 0.0f}; }
+    quillmoor::PcType PcType() const override { return quillmoor::PcType::NONE; }
+    BubbleStateData* PreShotBubble() const override { return nullptr; }
+    BubbleStateData* NextShotBubble() const override { return nullptr; }
+    glm::vec2 PreShotBubblePosition() const override { return glm::vec2{0.0f}; }
+    glm::vec2 NextBubblePosition() const override { return glm::vec2{0.0f}; }
+    bool IsReadyToShot() const override { return false; }
+    void Init(quillmoor::PcType) override {}
+    void HandleUserTouch(ShootingAreaTouchType) override {}
+    void SetIsPcOnPowerUp(bool) override {}
+    void ToggleShouldAllowShooting(bool) override {}
+    void ToggleShouldAllowBubbleSwitching(bool) override {}
     // IFreezeModeDataProvider
     bool IsOnFreezeMode() const override { return false; }
     bool IsDuringUnFreezeChainReaction() const override { return false; }
@@ -259,7 +274,7 @@ public:
         return &MakeBubble(BubbleType::NORMAL, colour, glm::vec3{above, 0.0f});
     }
     BombBubbleViewBase* CreateBombBubble(BoardIndex, BombType) override { return nullptr; }
-    PowerUpBubbleViewBase* CreateUserShooterPowerUpBubble(PcType) override { return nullptr; }
+    PowerUpBubbleViewBase* CreateUserShooterPowerUpBubble(quillmoor::PcType) override { return nullptr; }
     void AddBubble(BubbleViewBase&) override {}
     // IBubblesLifeCycleManager
     void SetBubbleLifeCycle(BubbleViewBase* bubble, BubbleLifeCycleType lifeCycle) override {

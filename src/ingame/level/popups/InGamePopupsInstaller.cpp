@@ -1,0 +1,27 @@
+#include "ingame/level/popups/InGamePopupsInstaller.h"
+
+#include "commands/CommandBinderExtensions.h"
+#include "engine/injection/Container.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "ingame/level/popups/InGameCoinsPurchaseCommand.h"
+#include "ingame/level/popups/InGameStartLevelPopupListener.h"
+#include "ingame/level/popups/LostLevelPopupListener.h"
+#include "ingame/level/popups/PauseLevelPopupListener.h"
+#include "ingame/level/popups/QuitLevelConfirmationPopupListener.h"
+#include "ingame/level/popups/WinLevelPopupListener.h"
+
+namespace quillmoor {
+
+void InstallInGamePopupListeners(quill::Container& container) {
+    container.Bind<InGameStartLevelPopupListener, IInGameStartLevelPopupListener>();
+    container.Bind<LostLevelPopupListener, ILostLevelPopupListener>();
+    container.Bind<PauseLevelPopupListener, IPauseLevelPopupListener>();
+    container.Bind<WinLevelPopupListener, IWinLevelPopupListener>();
+    container.Bind<QuitLevelConfirmationPopupListener, IQuitLevelConfirmationPopupListener>();
+    Commands::CommandBinderExtensions::BindCommandWithImmediateResult<CoinsPurchaseErrorType,
+                                                                      InGameCoinsPurchaseCommand>(container);
+}
+
+void RegisterInGamePopupsComponents(quill::ComponentRegistry&) {}
+
+} // namespace quillmoor

@@ -1,0 +1,42 @@
+#include "ingame/shooting/ShooterInstaller.h"
+
+#include "commands/CommandBinderExtensions.h"
+#include "engine/content/ContentStore.h"
+#include "engine/content/Record.h"
+#include "engine/injection/Container.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "ingame/shooting/BubblesColorsViewSettings.h"
+#include "ingame/shooting/PcShootingBehavioursProvider.h"
+#include "ingame/shooting/ShooterTouchInput.h"
+#include "ingame/shooting/ShotDirectionValidationService.h"
+#include "ingame/shooting/UpdateUserInputsActivationCommand.h"
+#include "ingame/shooting/UserShooterManager.h"
+
+#include <memory>
+#include <string>
+
+namespace quillmoor {
+
+namespace {
+/// Reads an authored record from the content's settings folder and binds it as the one instance of its class.
+template <class TRecord>
+void BindSettingsRecord(quill::Container& container, const char* name) {
+    quill::ContentStore& content = container.Resolve<quill::ContentStore>();
+    const std::string file = std::string{"settings/"} + name + ".json";
+    container.BindInstance(std::make_shared<TRecord>(quill::ReadRecord<TRecord>(content.Read(file), file)));
+}
+} // namespace
+
+void InstallShooter(quill::Container& container) {
+    container.Bind<ShotDirectionValidationService, IShotDirectionValidationService>();
+    container.Bind<PcShootingBehavioursProvider, IPcShootingBehavioursProvider>();
+    Commands::CommandBinderExtensions::BindCommandImmediate<UpdateUserInputsActivationCommand>(container);
+    BindSettingsRecord<BubblesColorsViewSettings>(container, "BubblesColorsViewSettings");
+}
+
+void RegisterShooterComponents(quill::ComponentRegistry& registry) {
+    registry.Register<UserShooterManager, IUserShooterManager>("UserShooterManager");
+    registry.Register<ShooterTouchInput>("ShooterTouchInput");
+}
+
+} // namespace quillmoor

@@ -1,0 +1,266 @@
+#include "../BoardFixture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "ingame/level/ILevelDataProvider.h"
+#include "ingame/level/moves/IMovesCounter.h"
+#include "ingame/level/popups/IInGamePopupListeners.h"
+#include "ingame/level/state/IInGameStateProvider.h"
+#include "master/playerdata/database/IDataBaseService.h"
+#include "master/playerdata/userstate/IUserStateService.h"
+#include "master/playerdata/userstate/InventoryUserState.h"
+#include "master/playerdata/userstate/ProgressionUserState.h"
+#include "master/playerdata/userstate/TutorialUserState.h"
+#include "master/shell/popups/IPopupsService.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace quillmoor::testing {
+namespace {
+
+const std::string LEVEL = "level: 1\ndifficulty: SIMPLE\npc: FIRE\ncolors: G P B Y\nmoves: 20\n"
+                          "mission: EXPLODE_COLOR PINK 14\nmission: EXPLODE_KEY_BUBBLE 6\ngrid:\n"
+                          "^Y ^B ^Y ^B\n"
+                          ".B .Y .B .Y\n"
+                          ".Y .B .Y .B\n"
+                          ".G .P .G .P\n"
+                          "_- s- s- _-\n";
+
+// Long enough for any popup's open or close clip, and for a scene load to have begun.
+constexpr int SETTLE_FRAMES = 120;
+
+/// The in-game scene's own listeners, driven through the real popups: each click is the button's own
+/// click event, so the view's binding to the listener is part of what is tested.
+class InGamePopupListenersTest : public BoardFixture {
+protected:
+    void SetUp() override {
+        LoadLevel(LEVEL);
+        RunUntil(Master<IDataBaseService>().InitializeDatabaseAsync());
+        RunUntil(Master<IUserStateService>().InitAsync());
+        Master<TutorialUserState>().AddTutorialToFinishedList(TutorialType::NEXT_LEVEL);
+    }
+
+    template <class T>
+    T& Master() {
+        return master->GetContainer().Resolve<T>();
+    }
+    template <class THandle>
+    void RunUntil(const THandle& task) {
+        for (int frame = 0; frame < MAX_LOAD_FRAMES && !task.IsDone(); ++frame) {
+            Frame();
+        }
+        ASSERT_TRUE(task.IsDone());
+    }
+
+    IPopupsService& Popups() { return Master<IPopupsService>(); }
+    const LevelData& Level() { return *Get<ILevelDataProvider>().CurrentLevelData(); }
+    InGameStateType State() { return Get<IInGameStateProvider>().CurrentStateType(); }
+    void SetState(InGameStateType state) { Get<IInGameStateActionsService>().SetCurrentState(state); }
+    float Coins() { return Master<InventoryUserState>().GetAmount(SkuType::COIN); }
+    void SetCoins(float coins) {
+        Master<InventoryUserState>().ResetSku(SkuType::COIN);
+        Master<InventoryUserState>().AddSku(SkuType::COIN, coins);
+    }
+
+    void Open(std::shared_ptr<IPopupData> data, IPopupListener& listener) {
+        (void)Popups().OpenPopup(std::move(data), listener);
+        Frames(SETTLE_FRAMES);
+    }
+    void Click(PopupType popup, const std::string& button) {
+        quill::Node* root =
+            engine->GetWorld().FindScene("PopupsScene")->Find("PopupsCanvas/" + quill::EnumName(popup));
+        ASSERT_NE(root, nullptr) << quill::EnumName(popup) << " is not open";
+        quill::Node* node = root->Find(button);
+        ASSERT_NE(node, nullptr) << button;
+        node->GetComponent<quill::Button>()->OnClick();
+        Frames(SETTLE_FRAMES);
+    }
+    std::vector<PopupType> OpenPopups() { return Popups().GetAllActivePopups(); }
+    /// The data the main screen was last asked to load with; null when it was not asked.
+    const MainScreenSetupData* MainScreenRequest() {
+        return dynamic_cast<const MainScreenSetupData*>(
+            scenes->GetSceneSetupData(SceneType::MAIN_SCREEN).get());
+    }
+
+    std::shared_ptr<LostLevelPopupData> Lost(LostTrigger trigger) {
+        return std::make_shared<LostLevelPopupData>(trigger, Level(),
+                                                    std::vector<MissionElementStateData>{{0, 3}, {1, 0}});
+    }
+};
+
+TEST_F(InGamePopupListenersTest, ThePausePopupHoldsTheLevelAndItsCloseButtonResumesIt) {
+    Open(std::make_shared<PauseLevelPopupData>(Level()), Get<IPauseLevelPopupListener>());
+    EXPECT_EQ(State(), InGameStateType::PAUSE);
+    Click(PopupType::PauseLevelPopup, "CloseButton");
+    EXPECT_EQ(State(), InGameStateType::PLAYING);
+    EXPECT_TRUE(OpenPopups().empty());
+
+    // A level that ended stays ended, however the popups over it are dismissed.
+    SetState(InGameStateType::FINISHED);
+    Open(std::make_shared<PauseLevelPopupData>(Level()), Get<IPauseLevelPopupListener>());
+    EXPECT_EQ(State(), InGameStateType::FINISHED);
+    Click(PopupType::PauseLevelPopup, "CloseButton");
+    EXPECT_EQ(State(), InGameStateType::FINISHED);
+    EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+}
+
+TEST_F(InGamePopupListenersTest, EachButtonOfTheLevelPopupsDoesWhatItsListenerSays) {
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        PopupType popup;
+        const char* button;
+        InGameStateType state;
+        std::vector<PopupType> openAfter;
+        bool mainScreen;
+    };
+    const auto pause = [this] {
+        Open(std::make_shared<PauseLevelPopupData>(Level()), Get<IPauseLevelPopupListener>());
+    };
+    const auto quit = [this] {
+        Open(std::make_shared<QuitLevelConfirmationPopupData>(Level()),
+             Get<IQuitLevelConfirmationPopupListener>());
+    };
+    const std::vector<Case> cases{
+        {"pause, exit level",
+         pause,
+         PopupType::PauseLevelPopup,
+         "ExitLevelButton",
+         InGameStateType::PAUSE,
+         {PopupType::QuiteLevelConfirmationPopup},
+         false},
+        {"quit, close",
+         quit,
+         PopupType::QuiteLevelConfirmationPopup,
+         "CloseButton",
+         InGameStateType::PLAYING,
+         {},
+         false},
+        {"quit, keep playing",
+         quit,
+         PopupType::QuiteLevelConfirmationPopup,
+         "KeepPlayingButton",
+         InGameStateType::PLAYING,
+         {},
+         false},
+        {"lost, play again",
+         [this] { Open(Lost(LostTrigger::NO_MOVES), Get<ILostLevelPopupListener>()); },
+         PopupType::LostLevelPopup,
+         "CloseButton",
+         InGameStateType::FINISHED,
+         {PopupType::StartLevelPopup},
+         false},
+        {"start level, exit",
+         [this] {
+             Open(std::make_shared<StartLevelPopupData>(Level()), Get<IInGameStartLevelPopupListener>());
+         },
+         PopupType::StartLevelPopup,
+         "CloseButton",
+         InGameStateType::PLAYING,
+         {},
+         true},
+        // The level ends as quit, without a lost popup, and the main screen follows.
+        {"quit, end level",
+         quit,
+         PopupType::QuiteLevelConfirmationPopup,
+         "EndLevelButton",
+         InGameStateType::FINISHED,
+         {},
+         true},
+    };
+    Master<ProgressionUserState>().LevelNumber = 2; // a player who may leave a level
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayLevel(1); // afresh: a button may leave the level
+        c.open();
+        ASSERT_EQ(OpenPopups(), std::vector<PopupType>{c.popup});
+        Click(c.popup, c.button);
+        if (engine->GetWorld().FindScene("InGameScene") != nullptr) {
+            EXPECT_EQ(State(), c.state);
+        } else {
+            EXPECT_TRUE(c.mainScreen) << "only a way out leaves the level";
+        }
+        EXPECT_EQ(OpenPopups(), c.openAfter);
+        EXPECT_EQ(MainScreenRequest() != nullptr, c.mainScreen);
+        if (MainScreenRequest() != nullptr) {
+            EXPECT_FALSE(MainScreenRequest()->WinLevelData) << "no win data after leaving";
+        }
+        for (PopupType left : OpenPopups()) {
+            (void)Popups().ClosePopup(left);
+        }
+        Frames(SETTLE_FRAMES);
+    }
+}
+
+TEST_F(InGamePopupListenersTest, TheWinPopupCreditsTheRewardOnOpeningAndItsCloseLeavesWithTheWin) {
+    SetCoins(10);
+    Open(std::make_shared<WinLevelPopupData>(
+             std::vector<AmountedSku>{AmountedSku{SkuType::COIN, 12.7f}, AmountedSku{SkuType::LINE_BOOST, 1}},
+             7),
+         Get<IWinLevelPopupListener>());
+    EXPECT_FLOAT_EQ(Coins(), 22.7f) << "before any tap";
+    EXPECT_FLOAT_EQ(Master<InventoryUserState>().GetAmount(SkuType::LINE_BOOST), 1);
+    EXPECT_EQ(Master<ProgressionUserState>().LevelNumber, 8);
+    Frames(SETTLE_FRAMES);
+    const quill::Node* label =
+        engine->GetWorld().FindScene("PopupsScene")->Find("PopupsCanvas/WinLevelPopup/Coins/Amount");
+    EXPECT_EQ(label->GetComponent<quill::Label>()->Text(), "12") << "the count drops the fraction";
+
+    Click(PopupType::WinLevelPopup, "CloseButton");
+    ASSERT_NE(MainScreenRequest(), nullptr);
+    ASSERT_TRUE(MainScreenRequest()->WinLevelData);
+    EXPECT_EQ(MainScreenRequest()->WinLevelData->LevelData.levelNumber, 1);
+    EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+}
+
+TEST_F(InGamePopupListenersTest, AnOfferBoughtWithEnoughCoinsResumesTheLevel) {
+    struct Case {
+        LostTrigger trigger;
+        const char* label;
+        int addedMoves;
+    };
+    for (const Case& c : {Case{LostTrigger::NO_MOVES, "Keep Playing 100", 5},
+                          Case{LostTrigger::STUCK_BUBBLE, "Keep Playing 100", 0}}) {
+        SCOPED_TRACE(quill::EnumName(c.trigger));
+        SetCoins(100);
+        SetState(InGameStateType::FINISHED);
+        const int remaining = Get<IMovesCounter>().RemainingMovesCount();
+        Open(Lost(c.trigger), Get<ILostLevelPopupListener>());
+        const quill::Node* label = engine->GetWorld()
+                                       .FindScene("PopupsScene")
+                                       ->Find("PopupsCanvas/LostLevelPopup/KeepPlayButton/Label");
+        EXPECT_EQ(label->GetComponent<quill::Label>()->Text(), c.label);
+
+        Click(PopupType::LostLevelPopup, "KeepPlayButton");
+        EXPECT_EQ(Get<IMovesCounter>().RemainingMovesCount(), remaining + c.addedMoves);
+        EXPECT_FLOAT_EQ(Coins(), 0);
+        EXPECT_EQ(State(), InGameStateType::PLAYING);
+        EXPECT_TRUE(OpenPopups().empty());
+        EXPECT_EQ(MainScreenRequest(), nullptr);
+    }
+    EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+}
+
+TEST_F(InGamePopupListenersTest, ExtraMovesWithoutEnoughCoinsShowTheNoticeThenLeaveTheLevel) {
+    SetCoins(99);
+    SetState(InGameStateType::FINISHED);
+    const int remaining = Get<IMovesCounter>().RemainingMovesCount();
+    Open(Lost(LostTrigger::NO_MOVES), Get<ILostLevelPopupListener>());
+    Click(PopupType::LostLevelPopup, "KeepPlayButton");
+    EXPECT_EQ(OpenPopups(), std::vector<PopupType>{PopupType::NoCoinsPopup});
+    EXPECT_FLOAT_EQ(Coins(), 99);
+    EXPECT_EQ(Get<IMovesCounter>().RemainingMovesCount(), remaining);
+    EXPECT_EQ(State(), InGameStateType::FINISHED);
+    EXPECT_EQ(MainScreenRequest(), nullptr) << "not while the notice is open";
+
+    Click(PopupType::NoCoinsPopup, "CloseButton");
+    ASSERT_NE(MainScreenRequest(), nullptr);
+    EXPECT_FALSE(MainScreenRequest()->WinLevelData);
+    EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+}
+
+} // namespace
+} // namespace quillmoor::testing

@@ -1,0 +1,156 @@
+#include "../../shell/ShellContent.h"
+#include "core/LevelText.h"
+#include "engine/content/Record.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/World.h"
+#include "ingame/board/cells/ICellsDataProvider.h"
+#include "ingame/shooting/IUserShooterManager.h"
+#include "master/shell/audio/IAudioManager.h"
+#include "master/shell/cameras/GameCamera.h"
+#include "master/shell/scenes/ISceneSetupData.h"
+#include "master/shell/scenes/IScenesLoadManager.h"
+#include "platform/desktop/SdlImageCodec.h"
+#include "support/OffscreenGame.h"
+#include "support/WorldFixture.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+
+#include <gtest/gtest.h>
+
+namespace quillmoor::testing {
+namespace {
+
+constexpr int MAX_FRAMES = 600;
+
+const std::string LEVEL = "level: 1\ndifficulty: SIMPLE\npc: FIRE\ncolors: G P B Y\nmoves: 20\n"
+                          "mission: EXPLODE_ANY 50\ngrid:\n"
+                          "^Y ^B ^Y ^B ^G ^P ^Y\n"
+                          ".B .Y .B .Y .P .G .B\n"
+                          ".Y .B .Y .B .G .P .Y\n"
+                          ".- .- .- .- .- .- .-\n"
+                          ".- .- .- .- .- .- .-\n"
+                          ".- .- .- .- .- .- .-\n"
+                          "_- _- s- s- s- _- _-\n"
+                          "_- _- s- s- s- _- _-\n";
+
+/// The shooter drawn by the real renderer on SDL's offscreen driver: the barrel at rest with its two
+/// bubbles, then aiming with its dotted line and the ghost in the cell the shot will take.
+class ShooterRenderTest : public ::testing::Test, protected quill::testkit::OffscreenGame {
+protected:
+    void SetUp() override {
+        const auto baked = ShellContent::BakedContent();
+        if (!baked) {
+            GTEST_SKIP() << "QUILL_CONTENT_DIR names no baked content; build quill_content first";
+        }
+        content = quill::testkit::UniqueTempFolder("quill-shooter");
+        ShellContent::Prepare(content, *baked, false, false);
+        std::filesystem::create_directories(content / "levels");
+        LevelData level = ParseLevelText(LEVEL, "render.level");
+        level.levelNumber = 1;
+        std::ofstream(content / "levels" / "0001.json") << quill::PrintData(quill::WriteData(level), true);
+        if (const auto failure = OpenOffscreen(content, {540, 960})) {
+            GTEST_SKIP() << "no offscreen OpenGL ES 3 display: " << *failure;
+        }
+        backend = ShellContent::Register(*engine, content / "data", log);
+        master = &engine->GetWorld().LoadScene("MasterScene");
+        master->GetContainer().Resolve<IAudioManager>().Init();
+        auto& scenes = master->GetContainer().Resolve<IScenesLoadManager>();
+        DrawUntil([&, done = scenes.LoadAllConstantScenesAsync()] { return done.IsDone(); });
+        const auto loaded = scenes.LoadScene(SceneType::IN_GAME, std::make_shared<InGameSetupData>(1));
+        DrawUntil([&] { return loaded.IsDone(); });
+        inGame = engine->GetWorld().FindScene("InGameScene");
+        ASSERT_NE(inGame, nullptr) << ::testing::PrintToString(errors);
+    }
+    void TearDown() override {
+        CloseOffscreen();
+        backend.reset();
+        std::filesystem::remove_all(content);
+    }
+
+    quill::Image DrawUntil(const std::function<bool()>& done) {
+        quill::Image frame = Draw();
+        for (int i = 0; i < MAX_FRAMES && !done(); ++i) {
+            frame = Draw();
+        }
+        return frame;
+    }
+    template <class T>
+    T& Get() {
+        return inGame->GetContainer().Resolve<T>();
+    }
+    const quill::Camera& GameCamera() { return *master->GetContainer().Resolve<IGameCamera>().Camera(); }
+
+    /// A pointer event at a world point, fed to the engine's input as the window would.
+    void PointerAt(quill::InputEventType type, glm::vec2 world) {
+        const glm::vec3 screen = GameCamera().WorldToScreenPoint(glm::vec3{world, 0.0f});
+        const glm::ivec4 viewport = engine->GetScreen().Viewport();
+        const glm::ivec2 drawable = engine->GetScreen().DrawableSize();
+        const glm::vec2 pixel{screen.x + static_cast<float>(viewport.x),
+                              static_cast<float>(drawable.y) - (screen.y + static_cast<float>(viewport.y))};
+        master->GetContainer().Resolve<quill::Input>().Feed(quill::InputEvent{type, 0, pixel});
+    }
+
+    glm::ivec3 At(const quill::Image& frame, glm::vec2 world) {
+        const glm::vec3 viewport = GameCamera().WorldToViewportPoint(glm::vec3{world, 0.0f});
+        const int x = static_cast<int>(viewport.x * static_cast<float>(frame.width));
+        const int y = frame.height - 1 - static_cast<int>(viewport.y * static_cast<float>(frame.height));
+        const std::uint8_t* pixel = frame.At(x, y);
+        return {pixel[0], pixel[1], pixel[2]};
+    }
+    void Save(const quill::Image& frame, const std::string& what) const {
+        const auto shot = std::filesystem::temp_directory_path() / ("quill-shooter-" + what + ".png");
+        ASSERT_TRUE(quill::SdlImageCodec{}.SavePng(frame, shot));
+        std::cout << what << " saved to " << shot.string() << "\n";
+    }
+
+    std::filesystem::path content;
+    std::unique_ptr<quill::LocalBackend> backend;
+    quill::Scene* master = nullptr;
+    quill::Scene* inGame = nullptr;
+};
+
+TEST_F(ShooterRenderTest, TheAimDrawsDotsAlongThePathAndTheGhostWhereTheShotWillLand) {
+    IUserShooterManager& shooter = Get<IUserShooterManager>();
+    // The level set-up does not start the shooter yet; start it as the set-up will.
+    if (shooter.PcType() == PcType::NONE) {
+        shooter.Init(PcType::FIRE);
+    }
+    const quill::Image rest = DrawUntil([&] { return shooter.IsReadyToShot(); });
+    Save(DrawUntil([] { return false; }), "rest");
+
+    const ICellsDataProvider& cells = Get<ICellsDataProvider>();
+    const glm::vec2 target = cells.BoardIndexToPosition({5, 4});
+    PointerAt(quill::InputEventType::PointerDown, cells.BoardIndexToPosition({3, 3}));
+    Draw();
+    PointerAt(quill::InputEventType::PointerMove, target);
+    Draw();
+    const quill::Image aiming = Draw();
+    Save(aiming, "aiming");
+
+    const quill::Node& ghost = *inGame->Find("ShooterView/Shooter/Aim/AimEnd");
+    ASSERT_TRUE(ghost.IsActiveInHierarchy());
+    // The ghost's dashed ring shows over the empty cell; sample on the ring, a little inside its radius.
+    const glm::vec2 ghostCenter{ghost.WorldPosition()};
+    const glm::vec2 onRing = ghostCenter + glm::vec2{cells.CellSize() * 0.5f * 0.8f, 0.0f};
+    const glm::ivec3 before = At(rest, onRing);
+    const glm::ivec3 after = At(aiming, onRing);
+    EXPECT_GT(std::abs(after.r - before.r) + std::abs(after.g - before.g) + std::abs(after.b - before.b), 60);
+    // Halfway between the barrel and the stop point a dot is drawn in the loaded bubble's colours.
+    const glm::vec2 barrel = shooter.PreShotBubblePosition();
+    int changedDots = 0;
+    for (int k = 2; k <= 6; ++k) {
+        const glm::vec2 point = barrel + glm::normalize(glm::vec2{shooter.ShootingDirection()}) * (0.4f * k);
+        const glm::ivec3 b = At(rest, point);
+        const glm::ivec3 a = At(aiming, point);
+        changedDots += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60;
+    }
+    EXPECT_GE(changedDots, 4) << "the dots stand every 0.4 units along the barrel's direction";
+    EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+}
+
+} // namespace
+} // namespace quillmoor::testing

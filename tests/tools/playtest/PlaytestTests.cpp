@@ -1,0 +1,132 @@
+#include "BoardInspector.h"
+#include "GameSession.h"
+#include "MoveTrace.h"
+#include "SaveWriter.h"
+#include "engine/scene/Scene.h"
+#include "ingame/board/cells/ICellsDataProvider.h"
+#include "ingame/level/state/IInGameStateProvider.h"
+#include "master/playerdata/userstate/ProgressionUserState.h"
+#include "master/playerdata/userstate/TutorialUserState.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+namespace quillmoor::playtest {
+namespace {
+
+/// The real game over the baked content, started through its consent popup on a prepared save that is
+/// at level 1 with every tutorial finished. One game serves the suite: starting it is the slow part.
+class PlaytestSessionTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        const char* baked = std::getenv("QUILL_CONTENT_DIR");
+        if (baked == nullptr || !std::filesystem::exists(std::filesystem::path{baked} / "art")) {
+            return;
+        }
+        dataDirectory =
+            std::filesystem::temp_directory_path() / fmt::format("quill-playtest-tests-{}", ::getpid());
+        std::filesystem::remove_all(dataDirectory);
+        std::filesystem::create_directories(dataDirectory);
+        WriteSave(dataDirectory, PreparedSave{1, true, quill::HeadlessSettings{}.calendarStart});
+        session = new GameSession{SessionSettings{baked, dataDirectory, 7, 10}};
+        startedUp = session->PassStartUp();
+        inPlay = startedUp && session->EnterLevel(1);
+    }
+    static void TearDownTestSuite() {
+        delete session;
+        session = nullptr;
+        std::filesystem::remove_all(dataDirectory);
+    }
+    void SetUp() override {
+        if (session == nullptr) {
+            GTEST_SKIP() << "QUILL_CONTENT_DIR names no baked content";
+        }
+        ASSERT_TRUE(startedUp) << "the start-up did not reach its first scene";
+        ASSERT_TRUE(inPlay) << "level 1 did not come into play";
+    }
+
+    static quill::Container& InGame() { return session->InGame()->GetContainer(); }
+
+    /// The start board as the level's own text draws it, rows from the top.
+    static std::vector<std::string> AuthoredRows(const std::filesystem::path& file) {
+        std::ifstream in{file};
+        std::vector<std::string> rows;
+        bool grid = false;
+        for (std::string line; std::getline(in, line);) {
+            if (grid && !line.empty()) {
+                std::string row;
+                std::istringstream tokens{line};
+                for (std::string token; tokens >> token;) {
+                    row += token[1] == '-' ? '.' : token[1];
+                }
+                rows.push_back(row);
+            }
+            grid = grid || line.rfind("grid:", 0) == 0;
+        }
+        return rows;
+    }
+
+    static inline std::filesystem::path dataDirectory;
+    // Owned here and deleted in the suite's tear-down; the game must go before its data folder.
+    static inline GameSession* session = nullptr;
+    static inline bool startedUp = false;
+    static inline bool inPlay = false;
+};
+
+TEST_F(PlaytestSessionTest, TheStartUpGoesThroughTheConsentPopupIntoLevelOneWithThePreparedSave) {
+    EXPECT_EQ(InGame().Resolve<IInGameStateProvider>().CurrentStateType(), InGameStateType::PLAYING);
+    EXPECT_EQ(session->Errors(), std::vector<std::string>{});
+    const auto& tutorials = session->Master().GetContainer().Resolve<TutorialUserState>();
+    EXPECT_EQ(tutorials.FinishedTutorials.size(), 19U) << "every tutorial but NONE is recorded as finished";
+    EXPECT_EQ(session->Master().GetContainer().Resolve<ProgressionUserState>().LevelNumber, 1);
+}
+
+TEST_F(PlaytestSessionTest, TheBoardReadsAsTheLevelDrawsItTopRowFirst) {
+    EXPECT_EQ(BoardRows(InGame().Resolve<ICellsDataProvider>()),
+              AuthoredRows(std::filesystem::path{QUILL_SOURCE_CONTENT_DIR} / "levels" / "001.level"));
+}
+
+TEST_F(PlaytestSessionTest, TheRestingBoardKeepsItsRulesAndEachBrokenRuleIsNamed) {
+    ASSERT_EQ(BrokenInvariants(InGame()), std::vector<std::string>{});
+
+    auto& cells = InGame().Resolve<ICellsDataProvider>();
+    BubbleStateData* bubble = cells.GetBubbleState(BoardIndex{2, 6});
+    ASSERT_NE(bubble, nullptr);
+    InGameCellStateBase* reserved = cells.GetCell(BoardIndex{4, 7});
+    ASSERT_NE(reserved, nullptr);
+    const glm::vec3 centre = bubble->Position;
+    bubble->Position.x += cells.CellSize() * 0.25f; // still over its own cell
+    reserved->ComingBubble = bubble;
+    const std::vector<std::string> broken = BrokenInvariants(InGame());
+    bubble->Position = centre;
+    reserved->ComingBubble = nullptr;
+
+    EXPECT_EQ(broken, (std::vector<std::string>{"the bubble in (2, 6) is off its centre",
+                                                "(4, 7) is still reserved"}));
+    EXPECT_EQ(BrokenInvariants(InGame()), std::vector<std::string>{});
+}
+
+TEST(MoveTraceTest, AMoveIsOneLineWithFloatsToNineDigitsAndTheBoardsAsRows) {
+    MoveTrace move;
+    move.level = 3;
+    move.power = "NONE";
+    move.cellSize = 0.1f;
+    move.corner = {-4.5f, -2.0f};
+    move.origin = {0.0f, -6.25f};
+    move.direction = {0.6f, 0.8f};
+    move.target = BoardIndex{4, 7};
+    move.bounces = 1;
+    move.validation = "VALID";
+    move.before = {"GP.", "K12"};
+    move.after = {"...", "K1."};
+    EXPECT_EQ(TraceLine(move),
+              R"({"level": 3, "power": "NONE", "cellSize": 0.100000001, "corner": [-4.5, -2], )"
+              R"("origin": [0, -6.25], "direction": [0.600000024, 0.800000012], "target": [4, 7], )"
+              R"("bounces": 1, "validation": "VALID", "before": ["GP.", "K12"], "after": ["...", "K1."]})");
+}
+
+} // namespace
+} // namespace quillmoor::playtest

@@ -1,0 +1,239 @@
+#include "GameSession.h"
+#include "JsonLines.h"
+#include "LevelAttempt.h"
+#include "Players.h"
+#include "SaveWriter.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <fstream>
+#include <regex>
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace quillmoor::playtest;
+
+/// What the command line asked for.
+struct Options {
+    std::string program;
+    std::uint64_t seed = 1;
+    std::filesystem::path content;
+    std::filesystem::path dataDirectory;
+    int frameMs = 10;
+    int firstLevel = 1;
+    int lastLevel = 1;
+    int attempts = 1;
+    std::string player = "greedy";
+    std::string trace;
+};
+
+std::filesystem::path DefaultContentDirectory(const char* argv0) {
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::canonical("/proc/self/exe", error);
+    const std::filesystem::path folder =
+        error ? std::filesystem::path{argv0}.parent_path() : executable.parent_path();
+    return folder.parent_path() / "content";
+}
+
+std::string ShellQuoted(const std::string& text) {
+    if (!text.empty() &&
+        text.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_./=:") ==
+            std::string::npos) {
+        return text;
+    }
+    std::string quoted = "'";
+    for (const char c : text) {
+        quoted += c == '\'' ? std::string{"'\\''"} : std::string(1, c);
+    }
+    return quoted + "'";
+}
+
+/// The command that plays the same level again, up to and including the given attempt.
+std::string RepeatCommand(const Options& options, int level, int attempt) {
+    std::string command = fmt::format("{} --seed {} --content {} --frame-ms {}", ShellQuoted(options.program),
+                                      options.seed, ShellQuoted(options.content.string()), options.frameMs);
+    if (!options.dataDirectory.empty()) {
+        command += " --data-dir " + ShellQuoted(options.dataDirectory.string());
+    }
+    command += fmt::format(" levels --levels {}-{} --attempts {} --player {}", level, level, attempt + 1,
+                           options.player);
+    if (!options.trace.empty()) {
+        command += " --trace " + ShellQuoted(options.trace);
+    }
+    return command;
+}
+
+/// Each attempt's seed depends on the run's seed, the level and the attempt alone, so that a narrower
+/// run repeats the attempts it shares with a wider one.
+std::uint64_t AttemptSeed(std::uint64_t seed, int level, int attempt) {
+    std::uint64_t mixed =
+        seed ^ (static_cast<std::uint64_t>(level) << 32U) ^ static_cast<std::uint64_t>(attempt);
+    // splitmix64's finaliser spreads neighbouring inputs apart.
+    mixed += 0x9E3779B97F4A7C15ULL;
+    mixed = (mixed ^ (mixed >> 30U)) * 0xBF58476D1CE4E5B9ULL;
+    mixed = (mixed ^ (mixed >> 27U)) * 0x94D049BB133111EBULL;
+    // Kept within 53 bits, so that any reader of the JSON lines gets it back exactly.
+    constexpr std::uint64_t JSON_EXACT_INTEGER_MASK = (std::uint64_t{1} << 53U) - 1U;
+    return (mixed ^ (mixed >> 31U)) & JSON_EXACT_INTEGER_MASK;
+}
+
+/// A fresh data folder for one attempt: the given folder's own subfolder, or a temporary one.
+class AttemptFolder {
+public:
+    AttemptFolder(const std::filesystem::path& parent, int level, int attempt) {
+        if (parent.empty()) {
+            std::string pattern = (std::filesystem::temp_directory_path() / "quill-playtest-XXXXXX").string();
+            if (mkdtemp(pattern.data()) == nullptr) {
+                throw std::runtime_error("cannot make a temporary data folder");
+            }
+            _path = pattern;
+            _temporary = true;
+        } else {
+            _path = parent / fmt::format("level-{}-attempt-{}", level, attempt + 1);
+            // A save left by an earlier run would change what this one plays.
+            std::filesystem::remove_all(_path);
+            std::filesystem::create_directories(_path);
+        }
+    }
+    ~AttemptFolder() {
+        if (_temporary) {
+            std::error_code ignored;
+            std::filesystem::remove_all(_path, ignored);
+        }
+    }
+    AttemptFolder(const AttemptFolder&) = delete;
+    AttemptFolder& operator=(const AttemptFolder&) = delete;
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+    bool _temporary = false;
+};
+
+/// Plays one attempt in a game of its own; whether it went without a fault.
+bool PlayAttempt(const Options& options, int level, int attempt, std::ofstream* trace) {
+    const std::uint64_t seed = AttemptSeed(options.seed, level, attempt);
+    const AttemptFolder folder{options.dataDirectory, level, attempt};
+    const std::chrono::system_clock::time_point calendarStart = quill::HeadlessSettings{}.calendarStart;
+    WriteSave(folder.Path(), PreparedSave{level, true, calendarStart});
+
+    AttemptOutcome outcome;
+    std::size_t errorCount = 0;
+    std::vector<std::string> errors;
+    {
+        GameSession session{SessionSettings{options.content, folder.Path(), seed, options.frameMs}};
+        if (!session.PassStartUp()) {
+            outcome.result = "hung";
+            outcome.hang = "the start-up did not reach its first scene";
+        } else if (!session.EnterLevel(level)) {
+            outcome.result = "hung";
+            outcome.hang = fmt::format("level {} did not come into play", level);
+        } else {
+            const std::unique_ptr<Player> player = MakePlayer(options.player, seed);
+            LevelAttempt play{session, *player, level, [trace](const MoveTrace& move) {
+                                  if (trace != nullptr) {
+                                      *trace << TraceLine(move) << '\n';
+                                  }
+                              }};
+            outcome = play.Play();
+        }
+        errors = session.Errors();
+        errorCount = errors.size();
+    }
+    fmt::print("{}\n", JsonLine{}
+                           .Add("level", level)
+                           .Add("seed", static_cast<long long>(seed))
+                           .Add("result", outcome.result)
+                           .Add("moves", outcome.moves)
+                           .Add("frames", static_cast<long long>(outcome.frames))
+                           .Add("errors", static_cast<long long>(errorCount))
+                           .Text());
+    std::fflush(stdout);
+    const bool faultless = outcome.result != "hung" && errorCount == 0 && outcome.broken.empty();
+    if (!faultless) {
+        if (!outcome.hang.empty()) {
+            fmt::print(stderr, "playtest: hung: {}\n", outcome.hang);
+        }
+        for (const std::string& error : errors) {
+            fmt::print(stderr, "playtest: error: {}\n", error);
+        }
+        for (const std::string& line : outcome.broken) {
+            fmt::print(stderr, "playtest: broken board: {}\n", line);
+        }
+        fmt::print(stderr, "playtest: repeat with: {}\n", RepeatCommand(options, level, attempt));
+    }
+    return faultless;
+}
+
+int RunLevels(const Options& options) {
+    std::ofstream trace;
+    if (!options.trace.empty()) {
+        trace.open(options.trace);
+        if (!trace) {
+            fmt::print(stderr, "playtest: cannot write the trace to {}\n", options.trace);
+            return 2;
+        }
+    }
+    for (int level = options.firstLevel; level <= options.lastLevel; ++level) {
+        for (int attempt = 0; attempt < options.attempts; ++attempt) {
+            if (!PlayAttempt(options, level, attempt, trace.is_open() ? &trace : nullptr)) {
+                return 1;
+            }
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Plays the real game on a virtual clock with scripted players, through pointer events"};
+    Options options;
+    options.program = argv[0];
+    options.content = DefaultContentDirectory(argv[0]);
+    app.add_option("--seed", options.seed, "Seed of the run; the same seed plays the same run");
+    app.add_option("--content", options.content, "Folder of baked content");
+    app.add_option("--data-dir", options.dataDirectory,
+                   "Folder for the saves, one subfolder an attempt (default: a temporary one)");
+    app.add_option("--frame-ms", options.frameMs, "Game time of one frame, in milliseconds")
+        ->check(CLI::Range(1, 50));
+    app.require_subcommand(1);
+
+    CLI::App* levels = app.add_subcommand("levels", "Plays levels as a player who has seen every tutorial");
+    std::string range;
+    levels->add_option("--levels", range, "Levels to play, A-B")
+        ->required()
+        ->check([](const std::string& text) {
+            return std::regex_match(text, std::regex{"[0-9]{1,4}-[0-9]{1,4}"})
+                       ? std::string{}
+                       : std::string{"expected A-B, such as 1-3"};
+        });
+    levels->add_option("--attempts", options.attempts, "Attempts at each level")->check(CLI::PositiveNumber);
+    levels->add_option("--player", options.player, "greedy or random")
+        ->check(CLI::IsMember({"greedy", "random"}));
+    levels->add_option("--trace", options.trace, "Writes one line a move to this file");
+    CLI11_PARSE(app, argc, argv);
+
+    const std::size_t dash = range.find('-');
+    options.firstLevel = std::stoi(range.substr(0, dash));
+    options.lastLevel = std::stoi(range.substr(dash + 1));
+    if (options.firstLevel < 1 || options.lastLevel < options.firstLevel) {
+        fmt::print(stderr, "playtest: --levels wants 1 <= A <= B\n");
+        return 2;
+    }
+    if (!std::filesystem::is_directory(options.content)) {
+        fmt::print(stderr, "playtest: no content folder at {}; build quill_content or pass --content\n",
+                   options.content.string());
+        return 2;
+    }
+    options.content = std::filesystem::absolute(options.content);
+    try {
+        return RunLevels(options);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "playtest: {}\n", error.what());
+        return 1;
+    }
+}

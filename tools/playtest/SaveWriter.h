@@ -1,0 +1,22 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+
+namespace quillmoor::playtest {
+
+/// What a prepared save holds besides the defaults of a new player.
+struct PreparedSave {
+    /// The next level the player may start.
+    int levelNumber = 1;
+    /// Every first-time tutorial recorded as finished, so that none interrupts play.
+    bool allTutorialsFinished = true;
+    /// The save's time stamps; the game's virtual calendar starts here too.
+    std::chrono::system_clock::time_point now;
+};
+
+/// Writes a player's save into an empty data folder before the game opens it: the device's account and
+/// its user document, as the game itself would have stored them.
+void WriteSave(const std::filesystem::path& dataDirectory, const PreparedSave& save);
+
+} // namespace quillmoor::playtest
