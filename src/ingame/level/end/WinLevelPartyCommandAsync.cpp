@@ -83,7 +83,7 @@ quill::Task<> WinLevelPartyCommandAsync::ConvertOneMove() {
 
 quill::Task<> WinLevelPartyCommandAsync::ExplodeBombsLoop() {
     // A flight still in the air brings one more bomb, so the loops wait for the last one to land.
-    while ((!_bombsToExplode.empty() || !_boardStatic || _makingBombs) && !_skipPressed) {
+    while ((!_bombsToExplode.empty() || !_boardStatic || *_makingBombs) && !_skipPressed) {
         QueueNewBombs();
         co_await quill::DelaySeconds(WAIT_SECS_BETWEEN_EXPLODE_BOMBS);
         if (_skipPressed || _bombsToExplode.empty()) {
@@ -107,7 +107,7 @@ quill::Task<> WinLevelPartyCommandAsync::RepeatBoardLoop() {
         _boardStatic = true;
         // A bomb that the last run made must not be left standing because the queue has not seen it yet.
         QueueNewBombs();
-        if (_bombsToExplode.empty() && _movesLeft <= 0 && !_makingBombs) {
+        if (_bombsToExplode.empty() && _movesLeft <= 0 && !*_makingBombs) {
             break;
         }
     }

@@ -20,6 +20,7 @@
 
 #include <boost/uuid/uuid.hpp>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -52,15 +53,16 @@ private:
         bool IsSameBubble() const { return State != nullptr && State->CreationGuid == CreationGuid; }
     };
 
-    /// Keeps `_makingBombs` true for as long as the bomb-making loop runs, however it ends.
+    /// Keeps `_makingBombs` true for as long as the bomb-making loop runs, however it ends. It shares the
+    /// flag, because the loop's frame may be destroyed after the command when a scene goes.
     struct MakingBombsMark {
-        explicit MakingBombsMark(bool& flag) : _flag(flag) { _flag = true; }
+        explicit MakingBombsMark(std::shared_ptr<bool> flag) : _flag(std::move(flag)) { *_flag = true; }
         MakingBombsMark(const MakingBombsMark&) = delete;
         MakingBombsMark& operator=(const MakingBombsMark&) = delete;
-        ~MakingBombsMark() { _flag = false; }
+        ~MakingBombsMark() { *_flag = false; }
 
     private:
-        bool& _flag;
+        std::shared_ptr<bool> _flag;
     };
 
     quill::Task<> MakeBombsLoop();
@@ -98,7 +100,7 @@ private:
     std::optional<ScopedInputLock> _inputLock;
     quill::Subscription _skipSubscription;
     bool _boardStatic = false;
-    bool _makingBombs = false;
+    std::shared_ptr<bool> _makingBombs = std::make_shared<bool>(false);
 };
 
 } // namespace quillmoor
