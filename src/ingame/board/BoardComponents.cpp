@@ -1,5 +1,6 @@
 #include "ingame/board/BoardComponents.h"
 
+#include "core/SettingsRecordBinding.h"
 #include "engine/content/ContentStore.h"
 #include "engine/content/Record.h"
 #include "engine/render/SortingLayers.h"
@@ -18,18 +19,6 @@
 #include "ingame/board/cells/InGameCellViews.h"
 
 namespace quillmoor {
-
-namespace {
-
-/// Reads an authored record from the content's settings folder and binds it as the one instance of its class.
-template <class TRecord>
-void BindSettingsRecord(quill::Container& container, const char* name) {
-    quill::ContentStore& content = container.Resolve<quill::ContentStore>();
-    const std::string file = std::string{"settings/"} + name + ".json";
-    container.BindInstance(std::make_shared<TRecord>(quill::ReadRecord<TRecord>(content.Read(file), file)));
-}
-
-} // namespace
 
 void RegisterBoardComponents(quill::ComponentRegistry& registry) {
     registry.Register<NormalBubbleView>("NormalBubbleView");

@@ -1,6 +1,7 @@
 #include "ingame/level/InGameInstaller.h"
 
 #include "commands/CommandBinderExtensions.h"
+#include "core/SettingsRecordBinding.h"
 #include "engine/content/ContentStore.h"
 #include "engine/content/Record.h"
 #include "engine/scene/Scene.h"
@@ -50,14 +51,6 @@
 namespace quillmoor {
 
 namespace {
-
-/// Reads an authored record from the content's settings folder and binds it as the one instance of its class.
-template <class TRecord>
-void BindSettingsRecord(quill::Container& container, const char* name) {
-    quill::ContentStore& content = container.Resolve<quill::ContentStore>();
-    const std::string file = std::string{"settings/"} + name + ".json";
-    container.BindInstance(std::make_shared<TRecord>(quill::ReadRecord<TRecord>(content.Read(file), file)));
-}
 
 /// The in-game commands, in the order the scene binds them.
 void InGameCommandsInstaller(quill::Container& container) {

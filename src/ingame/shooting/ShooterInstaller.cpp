@@ -1,6 +1,7 @@
 #include "ingame/shooting/ShooterInstaller.h"
 
 #include "commands/CommandBinderExtensions.h"
+#include "core/SettingsRecordBinding.h"
 #include "engine/content/ContentStore.h"
 #include "engine/content/Record.h"
 #include "engine/injection/Container.h"
@@ -16,16 +17,6 @@
 #include <string>
 
 namespace quillmoor {
-
-namespace {
-/// Reads an authored record from the content's settings folder and binds it as the one instance of its class.
-template <class TRecord>
-void BindSettingsRecord(quill::Container& container, const char* name) {
-    quill::ContentStore& content = container.Resolve<quill::ContentStore>();
-    const std::string file = std::string{"settings/"} + name + ".json";
-    container.BindInstance(std::make_shared<TRecord>(quill::ReadRecord<TRecord>(content.Read(file), file)));
-}
-} // namespace
 
 void InstallShooter(quill::Container& container) {
     container.Bind<ShotDirectionValidationService, IShotDirectionValidationService>();

@@ -6,6 +6,7 @@
 #include "core/BoardElementsSpritesProvider.h"
 #include "core/InputLockService.h"
 #include "core/LevelsDataContainer.h"
+#include "core/SettingsRecordBinding.h"
 #include "engine/content/Record.h"
 #include "engine/scene/World.h"
 #include "master/playerdata/PlayerDataInstaller.h"
@@ -22,14 +23,6 @@
 namespace quillmoor {
 
 namespace {
-
-/// Reads an authored record from the content's settings folder and binds it as the one instance of its class.
-template <class TRecord>
-void BindSettingsRecord(quill::Container& container, const char* name) {
-    quill::ContentStore& content = container.Resolve<quill::ContentStore>();
-    const std::string file = std::string{"settings/"} + name + ".json";
-    container.BindInstance(std::make_shared<TRecord>(quill::ReadRecord<TRecord>(content.Read(file), file)));
-}
 
 /// The game's input lock service under all of its interfaces, then the lock utility.
 void InputLockServiceInstaller(quill::Container& container) {

@@ -12,6 +12,7 @@
 #include "support/EngineFixture.h"
 
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,14 @@ protected:
         }
         inGame = engine->GetWorld().FindScene("InGameScene");
         ASSERT_NE(inGame, nullptr) << ::testing::PrintToString(errors);
+    }
+
+    /// The text of one of the game's own levels, "001.level" and so on.
+    static std::string AuthoredLevel(const std::string& fileName) {
+        std::ifstream in{std::filesystem::path{QUILL_SOURCE_CONTENT_DIR} / "levels" / fileName};
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
     }
 
     template <class T>

@@ -1,5 +1,6 @@
 #include "ingame/shooting/powerbar/PowerBarInstaller.h"
 
+#include "core/SettingsRecordBinding.h"
 #include "engine/content/ContentStore.h"
 #include "engine/content/Record.h"
 #include "engine/injection/Container.h"
@@ -13,16 +14,6 @@
 #include "ingame/shooting/powerbar/ShooterPowerUpAnimationManager.h"
 
 namespace quillmoor {
-
-namespace {
-/// Binds a designer-set record read from "settings/<name>.json".
-template <class TRecord>
-void BindSettingsRecord(quill::Container& container, const char* name) {
-    quill::ContentStore& content = container.Resolve<quill::ContentStore>();
-    const std::string file = std::string{"settings/"} + name + ".json";
-    container.BindInstance(std::make_shared<TRecord>(quill::ReadRecord<TRecord>(content.Read(file), file)));
-}
-} // namespace
 
 void InstallPowerBar(quill::Container& container) {
     container.Bind<PcPowerUpActionsService, IPcPowerUpActionsService>();

@@ -13,19 +13,12 @@
 namespace quillmoor::testing {
 namespace {
 
-std::string FirstLevel() {
-    std::ifstream in{std::filesystem::path{QUILL_SOURCE_CONTENT_DIR} / "levels" / "001.level"};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 class HudSceneTest : public BoardFixture {};
 
 // The true amounts change with the explosion; the panel's numbers change when the flights land, and a
 // boost-like explosion of a pink and a blue counts toward their own missions only.
 TEST_F(HudSceneTest, ExplodedBubblesFlyToTheirMissionsAndThePanelCountsDownWhenTheyLand) {
-    LoadLevel(FirstLevel());
+    LoadLevel(AuthoredLevel("001.level"));
     auto& cells = Get<ICellsDataProvider>();
     auto& panel = Get<IMissionPanelView>();
     auto& missions = Get<IMissionDataProvider>();

@@ -10,18 +10,11 @@
 namespace quillmoor::testing {
 namespace {
 
-std::string LevelSource(const std::string& fileName) {
-    std::ifstream in{std::filesystem::path{QUILL_SOURCE_CONTENT_DIR} / "levels" / fileName};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 class AuthoredLevelBoard : public BoardFixture, public ::testing::WithParamInterface<const char*> {};
 
 // A start board at rest stays as drawn: nothing falls, nothing explodes, nothing is refilled.
 TEST_P(AuthoredLevelBoard, StartsFullAndAtRest) {
-    LoadLevel(LevelSource(GetParam()));
+    LoadLevel(AuthoredLevel(GetParam()));
     const std::string start = BoardText();
     constexpr int SETTLE_FRAMES = 200;
     Frames(SETTLE_FRAMES);

@@ -10,13 +10,6 @@
 namespace quillmoor::testing {
 namespace {
 
-std::string LevelSource(const std::string& fileName) {
-    std::ifstream in{std::filesystem::path{QUILL_SOURCE_CONTENT_DIR} / "levels" / fileName};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 /// The grid rows of a level text, from the top.
 std::vector<std::string> GridRows(const std::string& levelText) {
     std::istringstream lines{levelText};
@@ -48,7 +41,7 @@ class ShotsOnAuthoredLevels : public BoardFixture, public ::testing::WithParamIn
 // The plain test board stands in for the real one in the other shot tests: on the real scene's board
 // every shot from the shooter, of every kind, and the scan come out the same to the last bit.
 TEST_P(ShotsOnAuthoredLevels, AgreeWithThePlainTestBoard) {
-    const std::string level = LevelSource(GetParam());
+    const std::string level = AuthoredLevel(GetParam());
     LoadLevel(level);
     auto& cells = Get<ICellsDataProvider>();
     ShotRig plain(GridRows(level), cells.CellSize(), Get<ICellsDataSetter>().GridLeftBottomCornerPosition());
