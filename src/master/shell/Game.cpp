@@ -17,13 +17,15 @@
 namespace quillmoor {
 
 namespace {
-/// The render layer of the tutorial overlay; "Default" is 0 and "UI" 5.
+// Render layer numbers; "Default" is 0 and "UI" 5.
 constexpr int TUTORIAL_LAYER = 8;
+constexpr int IN_GAME_HUD_LAYER = 9;
 } // namespace
 
 void RegisterGame(quill::Engine& engine) {
     quill::World& world = engine.GetWorld();
     world.RegisterLayer(TUTORIAL_RENDER_LAYER_NAME, TUTORIAL_LAYER);
+    world.RegisterLayer(IN_GAME_HUD_RENDER_LAYER_NAME, IN_GAME_HUD_LAYER);
     RegisterBoardSortingLayers(world.EngineContainer().Resolve<quill::SortingLayers>());
     RegisterKitComponents(world.Components());
     RegisterShellComponents(world.Components());

@@ -1,5 +1,6 @@
 #include "popups/level/LostLevelPopupView.h"
 
+#include "engine/ui/RectTransform.h"
 #include "popups/level/LevelPopupParts.h"
 
 #include <algorithm>
@@ -134,6 +135,18 @@ void LostLevelPopupView::InitOffer(LostTrigger trigger) {
     if (quill::Label* label = _keepPlayLabel.Get()) {
         label->SetText(fmt::format(fmt::runtime(KEEP_PLAY_BUTTON_TEXT_FORMAT), price));
     }
+    FitHeight(offered);
+}
+
+void LostLevelPopupView::FitHeight(bool offered) {
+    auto* rect = GetNode().GetComponent<quill::RectTransform>();
+    if (rect == nullptr || _props.heightWithoutOffer <= 0.0f) {
+        return;
+    }
+    if (!_authoredHeight) {
+        _authoredHeight = rect->SizeDelta().y;
+    }
+    rect->SetSizeDelta({rect->SizeDelta().x, offered ? *_authoredHeight : _props.heightWithoutOffer});
 }
 
 void LostLevelPopupView::RegisterListenerMethods() {

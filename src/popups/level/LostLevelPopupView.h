@@ -12,6 +12,7 @@
 
 #include <boost/describe.hpp>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -95,10 +96,13 @@ public:
         std::string xButton = "CloseButton";
         std::string keepPlayButton = "KeepPlayButton";
         std::string keepPlayLabel = "KeepPlayButton/Label";
+        // The popup's height in canvas units when no offer shows, so that no empty half remains; 0 keeps
+        // the authored height.
+        float heightWithoutOffer = 0.0f;
     };
     BOOST_DESCRIBE_CLASS(Props, (QoPopupsService::PopupViewBase<quillmoor::PopupType>::Props),
                          (levelTitle, lostReasonTitle, missionViews, extraMovesTitle, extraMovesOffer,
-                          stuckBubbleOffer, xButton, keepPlayButton, keepPlayLabel),
+                          stuckBubbleOffer, xButton, keepPlayButton, keepPlayLabel, heightWithoutOffer),
                          (), ())
 
     LostLevelPopupView(quill::Node& node, quill::Injector& in)
@@ -116,6 +120,7 @@ protected:
 private:
     void InitMissions(const LostLevelPopupData& data);
     void InitOffer(LostTrigger trigger);
+    void FitHeight(bool offered);
 
     quill::Injected<TutorialUserState> _tutorials;
     quill::Injected<ICoinsStoreService> _coinsStore;
@@ -129,6 +134,7 @@ private:
     quill::ComponentRef<quill::Button> _xButton;
     quill::ComponentRef<quill::Button> _keepPlayButton;
     quill::ComponentRef<quill::Label> _keepPlayLabel;
+    std::optional<float> _authoredHeight;
 };
 
 } // namespace quillmoor

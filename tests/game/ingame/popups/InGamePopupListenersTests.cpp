@@ -1,6 +1,7 @@
 #include "../BoardFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "ingame/level/ILevelDataProvider.h"
 #include "ingame/level/moves/IMovesCounter.h"
 #include "ingame/level/popups/IInGamePopupListeners.h"
@@ -12,6 +13,7 @@
 #include "master/playerdata/userstate/TutorialUserState.h"
 #include "master/shell/popups/IPopupsService.h"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -259,6 +261,34 @@ TEST_F(InGamePopupListenersTest, ExtraMovesWithoutEnoughCoinsShowTheNoticeThenLe
     Click(PopupType::NoCoinsPopup, "CloseButton");
     ASSERT_NE(MainScreenRequest(), nullptr);
     EXPECT_FALSE(MainScreenRequest()->WinLevelData);
+    EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+}
+
+TEST_F(InGamePopupListenersTest, BeforeTheNextLevelLessonTheLostPopupOffersNothingAndLeavesNoGap) {
+    const auto popupPart = [this](const std::string& path) {
+        return engine->GetWorld().FindScene("PopupsScene")->Find("PopupsCanvas/LostLevelPopup" + path);
+    };
+    const auto height = [&] { return popupPart("")->GetComponent<quill::RectTransform>()->SizeDelta().y; };
+    const auto centreX = [&](const std::string& path) {
+        std::array<glm::vec3, 4> corners{};
+        popupPart(path)->GetComponent<quill::RectTransform>()->GetWorldCorners(corners);
+        return (corners[0].x + corners[2].x) / 2.0f;
+    };
+
+    SetState(InGameStateType::FINISHED);
+    Open(Lost(LostTrigger::NO_MOVES), Get<ILostLevelPopupListener>());
+    const float withOffer = height();
+    Click(PopupType::LostLevelPopup, "CloseButton");
+    (void)Popups().ClosePopup(PopupType::StartLevelPopup);
+    Frames(SETTLE_FRAMES);
+
+    Master<TutorialUserState>().FinishedTutorials.clear();
+    Open(Lost(LostTrigger::NO_MOVES), Get<ILostLevelPopupListener>());
+    EXPECT_FALSE(popupPart("/KeepPlayButton")->IsActiveInHierarchy());
+    EXPECT_FALSE(popupPart("/Offer/ExtraMovesTitle")->IsActiveInHierarchy());
+    EXPECT_LT(height(), withOffer * 0.75f) << "the popup closes up over the missing offer";
+    // The level's two goals stand side by side about the popup's middle.
+    EXPECT_NEAR((centreX("/Missions/Mission1") + centreX("/Missions/Mission2")) / 2.0f, centreX(""), 0.01f);
     EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
 }
 

@@ -1,4 +1,5 @@
 #include "../BoardFixture.h"
+#include "engine/content/DataValue.h"
 #include "engine/render/SpriteStore.h"
 #include "engine/scene/World.h"
 #include "ingame/level/hud/IMissionPanelView.h"
@@ -7,6 +8,10 @@
 #include "ingame/shooting/powerbar/IShooterPowerUpAnimationManager.h"
 #include "ingame/shooting/powerbar/PcAvatarManager.h"
 #include "ingame/shooting/powerbar/PowerUpProgressViewManager.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -22,15 +27,19 @@ std::string Level(const std::string& pc) {
            "_- s- s- _-\n";
 }
 
-/// Level 1 comes before the power bar's level; level 2 has it.
+/// The first level with the power bar, as the game's tutorial settings place it.
+int LevelWithTheBar() {
+    const quill::DataValue settings = quill::ReadDataFile(std::filesystem::path{QUILL_SOURCE_CONTENT_DIR} /
+                                                          "settings" / "InGameTutorialSettings.json");
+    return static_cast<int>(settings.Find("MinimumLevelForPowerBarTutorial")->AsNumber());
+}
 constexpr int LEVEL_BEFORE_THE_BAR = 1;
-constexpr int LEVEL_WITH_THE_BAR = 2;
 constexpr float WORLD_TOLERANCE = 1e-3f;
 
 class PowerBarSceneTest : public BoardFixture {
 protected:
     void Play(const std::string& pc, int levelNumber) {
-        LoadLevels({Level(pc), Level(pc)});
+        LoadLevels(std::vector<std::string>(static_cast<std::size_t>(levelNumber), Level(pc)));
         PlayLevel(levelNumber);
         Frames(3);
     }
@@ -53,7 +62,7 @@ protected:
 };
 
 TEST_F(PowerBarSceneTest, TheBarWrapsTheBarrelShowsItsPowerUpAndFillsWithEasingThenGlowsWhenFull) {
-    Play("MISSILE", LEVEL_WITH_THE_BAR);
+    Play("MISSILE", LevelWithTheBar());
     const glm::vec2 shooter = Get<IShooterPositionService>().ShooterPosition();
     EXPECT_EQ(glm::vec2{inGame->Find("PowerCharacter/PowerBar")->WorldPosition()}, shooter);
     EXPECT_TRUE(Shown("PowerCharacter/PowerBar/Icons/Ice"));
@@ -110,7 +119,7 @@ TEST_F(PowerBarSceneTest, TheBarWrapsTheBarrelShowsItsPowerUpAndFillsWithEasingT
 }
 
 TEST_F(PowerBarSceneTest, TheLevelsAvatarIsFittedIntoTheMissionPanelsRoundFrame) {
-    Play("FIRE", LEVEL_WITH_THE_BAR);
+    Play("FIRE", LevelWithTheBar());
     const RectCorners corners = Get<IMissionPanelView>().GetPcAvatarRectCorners();
     const std::pair<PcType, const char*> avatars[] = {
         {PcType::FIRE, "Fire"}, {PcType::MISSILE, "Ice"}, {PcType::COLOR_DESTROYER, "ColorDestroyer"}};
@@ -155,7 +164,7 @@ TEST_F(PowerBarSceneTest, BeforeThePowerBarsLevelTheFrameShowsTheNoCharacterIcon
 
 TEST_F(PowerBarSceneTest,
        TheRewardsViewsPlayTheAvatarsReadyPoseASparkToTheBarrelAndTheBurstOfTheLevelsCharacter) {
-    Play("COLOR_DESTROYER", LEVEL_WITH_THE_BAR);
+    Play("COLOR_DESTROYER", LevelWithTheBar());
     Avatars().Init(PcType::COLOR_DESTROYER);
     Frames(2);
     const std::string character = "PowerCharacter/PcAvatar/ColorDestroyer/Size/Character";
