@@ -74,6 +74,17 @@ std::optional<Aim> AimSampler::AimAt(glm::vec2 world) const {
 }
 
 std::vector<Aim> AimSampler::ValidAims() const {
+    return SampleAims([](ShotValidationResults result) { return result == ShotValidationResults::VALID; });
+}
+
+std::vector<Aim> AimSampler::LosingAims() const {
+    return SampleAims([](ShotValidationResults result) {
+        return result == ShotValidationResults::COLLIDING_SHOOTER_AREA ||
+               result == ShotValidationResults::TOO_MANY_BOUNCES;
+    });
+}
+
+std::vector<Aim> AimSampler::SampleAims(bool (*keep)(ShotValidationResults)) const {
     const glm::vec2 origin = _inGame.Resolve<IUserShooterManager>().PreShotBubblePosition();
     std::vector<Aim> aims;
     const int steps = static_cast<int>((HIGHEST_ANGLE_DEGREES - LOWEST_ANGLE_DEGREES) / ANGLE_STEP_DEGREES);
@@ -86,7 +97,7 @@ std::vector<Aim> AimSampler::ValidAims() const {
             continue;
         }
         std::optional<Aim> aim = AimAt(*point);
-        if (aim && aim->result.ValidationResults == ShotValidationResults::VALID) {
+        if (aim && keep(aim->result.ValidationResults)) {
             aims.push_back(std::move(*aim));
         }
     }

@@ -32,7 +32,7 @@ struct ShotPlan {
 };
 
 /// The aims a player can take now: a fan of directions from the loaded bubble's anchor, each pointed at
-/// the farthest playable cell along it, simulated by the game. Only `VALID` shots are kept.
+/// the farthest playable cell along it, simulated by the game.
 class AimSampler {
 public:
     /// The fan's spacing, in degrees.
@@ -40,13 +40,18 @@ public:
 
     AimSampler(quill::Container& inGame, quill::Container& master) : _inGame(inGame), _master(master) {}
 
+    /// The shots that land on the board (`VALID`).
     std::vector<Aim> ValidAims() const;
+    /// The shots the shooter still fires though they cannot land well: those that come to rest in the
+    /// shooter's area or need a fourth bounce. When no valid shot is left, a player has only these.
+    std::vector<Aim> LosingAims() const;
     /// The aim toward a board point, or nothing when no playable cell lies under it.
     std::optional<Aim> AimAt(glm::vec2 world) const;
     /// The screen point over the middle of a cell.
     glm::vec2 ScreenOf(glm::vec2 world) const;
 
 private:
+    std::vector<Aim> SampleAims(bool (*keep)(ShotValidationResults)) const;
     std::optional<glm::vec2> FarthestPlayablePoint(glm::vec2 origin, glm::vec2 direction) const;
     bool IsPlayable(glm::vec2 world) const;
 

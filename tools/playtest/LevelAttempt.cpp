@@ -184,7 +184,13 @@ AttemptOutcome LevelAttempt::Play() {
             break;
         }
         quill::Container& inGame = _session.InGame()->GetContainer();
-        const std::vector<Aim> aims = AimSampler{inGame, _session.Master().GetContainer()}.ValidAims();
+        const AimSampler sampler{inGame, _session.Master().GetContainer()};
+        std::vector<Aim> aims = sampler.ValidAims();
+        if (aims.empty()) {
+            // Bubbles stuck around the shooter can close off every landing: the shooter still fires, and
+            // the shot that stops in its area loses the level.
+            aims = sampler.LosingAims();
+        }
         const std::optional<ShotPlan> plan = _player.Choose(aims, inGame);
         if (!plan) {
             _outcome.hang = fmt::format("no valid shot after move {}", _outcome.moves);

@@ -66,18 +66,23 @@ std::string RepeatCommand(const Options& options, int level, int attempt) {
     return command;
 }
 
+/// splitmix64's finaliser: spreads neighbouring inputs far apart.
+std::uint64_t SplitMix(std::uint64_t value) {
+    value += 0x9E3779B97F4A7C15ULL;
+    value = (value ^ (value >> 30U)) * 0xBF58476D1CE4E5B9ULL;
+    value = (value ^ (value >> 27U)) * 0x94D049BB133111EBULL;
+    return value ^ (value >> 31U);
+}
+
 /// Each attempt's seed depends on the run's seed, the level and the attempt alone, so that a narrower
-/// run repeats the attempts it shares with a wider one.
+/// run repeats the attempts it shares with a wider one. The run's seed is spread before the level and
+/// the attempt join it, so that neighbouring run seeds share no attempt.
 std::uint64_t AttemptSeed(std::uint64_t seed, int level, int attempt) {
-    std::uint64_t mixed =
-        seed ^ (static_cast<std::uint64_t>(level) << 32U) ^ static_cast<std::uint64_t>(attempt);
-    // splitmix64's finaliser spreads neighbouring inputs apart.
-    mixed += 0x9E3779B97F4A7C15ULL;
-    mixed = (mixed ^ (mixed >> 30U)) * 0xBF58476D1CE4E5B9ULL;
-    mixed = (mixed ^ (mixed >> 27U)) * 0x94D049BB133111EBULL;
+    const std::uint64_t mixed = SplitMix(SplitMix(seed) ^ (static_cast<std::uint64_t>(level) << 32U) ^
+                                         static_cast<std::uint64_t>(attempt));
     // Kept within 53 bits, so that any reader of the JSON lines gets it back exactly.
     constexpr std::uint64_t JSON_EXACT_INTEGER_MASK = (std::uint64_t{1} << 53U) - 1U;
-    return (mixed ^ (mixed >> 31U)) & JSON_EXACT_INTEGER_MASK;
+    return mixed & JSON_EXACT_INTEGER_MASK;
 }
 
 /// A fresh data folder for one attempt: the given folder's own subfolder, or a temporary one.

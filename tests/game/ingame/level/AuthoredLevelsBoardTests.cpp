@@ -1,16 +1,31 @@
 #include "../BoardFixture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 namespace quillmoor::testing {
 namespace {
 
-class AuthoredLevelBoard : public BoardFixture, public ::testing::WithParamInterface<const char*> {};
+/// Every level file of the game, in name order.
+std::vector<std::string> LevelFiles() {
+    std::vector<std::string> files;
+    for (const auto& entry :
+         std::filesystem::directory_iterator{std::filesystem::path{QUILL_SOURCE_CONTENT_DIR} / "levels"}) {
+        if (entry.path().extension() == ".level") {
+            files.push_back(entry.path().filename().string());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+class AuthoredLevelBoard : public BoardFixture, public ::testing::WithParamInterface<std::string> {};
 
 // A start board at rest stays as drawn: nothing falls, nothing explodes, nothing is refilled.
 TEST_P(AuthoredLevelBoard, StartsFullAndAtRest) {
@@ -29,9 +44,9 @@ TEST_P(AuthoredLevelBoard, StartsFullAndAtRest) {
     EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, AuthoredLevelBoard, ::testing::Values("001.level", "002.level", "003.level"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             return std::string{"Level"} + std::string{info.param}.substr(0, 3);
+INSTANTIATE_TEST_SUITE_P(Levels, AuthoredLevelBoard, ::testing::ValuesIn(LevelFiles()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             return "Level" + info.param.substr(0, 3);
                          });
 
 } // namespace
