@@ -3,7 +3,10 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "popups/PopupsSceneCameraActivator.h"
 #include "popups/PopupsSceneCanvas.h"
+#include "popups/economy/GiftPopupView.h"
 #include "popups/economy/NoticePopupViews.h"
+#include "popups/economy/OutOfContentPopupView.h"
+#include "popups/economy/SkuPurchasePopupView.h"
 #include "popups/gates/ForceUpdatePopupView.h"
 #include "popups/gates/GdprPopupView.h"
 #include "popups/level/LostLevelPopupView.h"
@@ -23,6 +26,9 @@ void RegisterPopupsComponents(quill::ComponentRegistry& registry) {
     registry.Register<ForceUpdatePopupView>("ForceUpdatePopupView");
     registry.Register<NoCoinsPopupView>("NoCoinsPopupView");
     registry.Register<StoreComingSoonPopupView>("StoreComingSoonPopupView");
+    registry.Register<SkuPurchasePopupView>("SkuPurchasePopupView");
+    registry.Register<GiftPopupView>("GiftPopupView");
+    registry.Register<OutOfContentPopupView>("OutOfContentPopupView");
     registry.Register<MainScreenSettingsPopupView>("MainScreenSettingsPopupView");
 
     registry.Register<StartLevelPopupView>("StartLevelPopupView");
