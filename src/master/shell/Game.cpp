@@ -7,6 +7,7 @@
 #include "ingame/level/InGameComponents.h"
 #include "ingame/level/InGameInstaller.h"
 #include "ingame/level/hud/HudComponents.h"
+#include "mainscreen/MainScreenInstaller.h"
 #include "master/playerdata/PlayerDataInstaller.h"
 #include "master/shell/MasterSceneInstallers.h"
 #include "master/shell/ShellComponents.h"
@@ -35,9 +36,11 @@ void RegisterGame(quill::Engine& engine) {
     RegisterBoardComponents(world.Components());
     RegisterHudComponents(world.Components());
     RegisterInGameComponents(world.Components());
+    RegisterMainScreenComponents(world.Components());
     RegisterMasterSceneInstallers(world);
     world.RegisterInstaller("PopupsSceneInstaller", InstallPopupsScene);
     RegisterInGameInstallers(world);
+    RegisterMainScreenInstallers(world);
 }
 
 } // namespace quillmoor

@@ -2,6 +2,9 @@
 
 #include "engine/Engine.h"
 #include "engine/content/DataValue.h"
+#include "engine/scene/Scene.h"
+#include "master/playerdata/database/IDataBaseService.h"
+#include "master/playerdata/userstate/IUserStateService.h"
 #include "master/shell/Game.h"
 #include "platform/local_backend/LocalBackend.h"
 #include "platform/local_backend/LocalNotifications.h"
@@ -9,7 +12,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
+#include <stdexcept>
 
 namespace quillmoor::testing {
 
@@ -72,6 +77,24 @@ public:
         engine.AttachBackend(*backend, backend->Social(), backend->Notifications());
         RegisterGame(engine);
         return backend;
+    }
+
+    /// Opens the save and signs the device's player in, as start-up does before any scene that keeps
+    /// the save; `frame` runs one frame. The main screen records what its player has seen, so it needs one.
+    static void SignIn(quill::Scene& master, const std::function<void()>& frame) {
+        constexpr int MAX_FRAMES = 3000;
+        auto& container = master.GetContainer();
+        const auto database = container.Resolve<IDataBaseService>().InitializeDatabaseAsync();
+        for (int i = 0; i < MAX_FRAMES && !database.IsDone(); ++i) {
+            frame();
+        }
+        const auto user = container.Resolve<IUserStateService>().InitAsync();
+        for (int i = 0; i < MAX_FRAMES && !user.IsDone(); ++i) {
+            frame();
+        }
+        if (!container.Resolve<IUserStateService>().GetUser()) {
+            throw std::runtime_error("the test's player could not sign in");
+        }
     }
 };
 

@@ -51,6 +51,7 @@ protected:
 };
 
 TEST_F(ShellContentTest, TheGameStartsBehindItsLoadingScreenAndChangesScenesBehindClosedClouds) {
+    ShellContent::SignIn(*master, [this] { Frame(); });
     loader->Open(true, 1.0f);
     (void)scenes->LoadAllConstantScenesAsync();
     RunFor(quill::Milliseconds{1010});

@@ -146,6 +146,7 @@ TEST_P(ShellRenderTest, TheLoadingScreenAndTheCloudsCoverTheScreen) {
 }
 
 TEST_P(ShellRenderTest, TheMainScreenAppearsAsTheCloudsOpenAndDarkensBehindPopups) {
+    ShellContent::SignIn(*master, [this] { (void)Draw(); });
     auto& scenes = master->GetContainer().Resolve<IScenesLoadManager>();
     (void)scenes.LoadAllConstantScenesAsync();
     const auto load = scenes.LoadScene(SceneType::MAIN_SCREEN, std::make_shared<MainScreenSetupData>());

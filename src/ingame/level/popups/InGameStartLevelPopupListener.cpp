@@ -24,6 +24,10 @@ void InGameStartLevelPopupListener::OnExitClick() {
 }
 
 void InGameStartLevelPopupListener::OnRefillLivesClick() {
+    // The refill is offered only without lives; a second tap after a refill buys nothing.
+    if (_life->GetCurrentUserLifeGamesCount() > 0) {
+        return;
+    }
     const CoinsPurchaseErrorType result =
         _purchase->Create()->SetPurchaseType(GameCoinsPurchaseType::FULL_LIVES).Execute();
     switch (result) {

@@ -144,6 +144,7 @@ TEST_F(LevelFlowTest, BeforeTheNextLevelTutorialIsFinishedALevelStartTakesNoLife
 
 TEST_F(LevelFlowTest, ALevelNumberTheGameLacksLogsOneErrorLeavesTheLevelOutOfPlayAndGoesBackToTheMainScreen) {
     LoadLevels({Level("20", SETTLED_GRID)});
+    ShellContent::SignIn(*master, [this] { Frame(); });
     constexpr int MISSING_LEVEL = 2;
     const auto loaded =
         scenes->LoadScene(SceneType::IN_GAME, std::make_shared<InGameSetupData>(MISSING_LEVEL));

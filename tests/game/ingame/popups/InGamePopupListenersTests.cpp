@@ -1,4 +1,5 @@
 #include "../BoardFixture.h"
+#include "engine/ports/IClock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -7,8 +8,10 @@
 #include "ingame/level/popups/IInGamePopupListeners.h"
 #include "ingame/level/state/IInGameStateProvider.h"
 #include "master/playerdata/database/IDataBaseService.h"
+#include "master/playerdata/economy/ICoinsStoreService.h"
 #include "master/playerdata/userstate/IUserStateService.h"
 #include "master/playerdata/userstate/InventoryUserState.h"
+#include "master/playerdata/userstate/LifeUserState.h"
 #include "master/playerdata/userstate/ProgressionUserState.h"
 #include "master/playerdata/userstate/TutorialUserState.h"
 #include "master/shell/popups/IPopupsService.h"
@@ -39,7 +42,9 @@ constexpr int SETTLE_FRAMES = 120;
 class InGamePopupListenersTest : public BoardFixture {
 protected:
     void SetUp() override {
-        LoadLevel(LEVEL);
+        // A second level, so that the main screen a case goes back to finds the player's next level.
+        LoadLevels({LEVEL, LEVEL});
+        PlayLevel(1);
         RunUntil(Master<IDataBaseService>().InitializeDatabaseAsync());
         RunUntil(Master<IUserStateService>().InitAsync());
         Master<TutorialUserState>().AddTutorialToFinishedList(TutorialType::NEXT_LEVEL);
@@ -289,6 +294,20 @@ TEST_F(InGamePopupListenersTest, BeforeTheNextLevelLessonTheLostPopupOffersNothi
     EXPECT_LT(height(), withOffer * 0.75f) << "the popup closes up over the missing offer";
     // The level's two goals stand side by side about the popup's middle.
     EXPECT_NEAR((centreX("/Missions/Mission1") + centreX("/Missions/Mission2")) / 2.0f, centreX(""), 0.01f);
+    EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+}
+
+TEST_F(InGamePopupListenersTest, ADoubleTapOnTheLivesRefillBuysOnce) {
+    const int price = Master<ICoinsStoreService>().GetPrice(GameCoinsPurchaseType::FULL_LIVES);
+    auto& life = Master<LifeUserState>();
+    life.Life = 0.0f;
+    life.LastSavingLifeTime = Master<quill::IClock>().UtcNow();
+    SetCoins(static_cast<float>(price * 2));
+    Open(std::make_shared<StartLevelPopupData>(Level()), Get<IInGameStartLevelPopupListener>());
+    Get<IInGameStartLevelPopupListener>().OnRefillLivesClick();
+    Get<IInGameStartLevelPopupListener>().OnRefillLivesClick();
+    EXPECT_EQ(life.GetCurrentUserLifeGamesCount(), LifeUserState::LIFE_MAX);
+    EXPECT_FLOAT_EQ(Coins(), static_cast<float>(price));
     EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
 }
 
