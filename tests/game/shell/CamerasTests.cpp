@@ -112,6 +112,11 @@ protected:
     quill::TaskHandle<glm::vec2> Wait(std::optional<glm::vec2> expected) {
         return scope.Run(master->GetContainer().Resolve<ITapDetectorUserInputUtil>().WaitForTap(expected));
     }
+    /// Starts a wait for any tap from inside the next frame, once that frame's input is read.
+    quill::Task<> WaitFromTheNextFrame(std::optional<quill::TaskHandle<glm::vec2>>* into) {
+        co_await quill::NextFrame();
+        *into = Wait(std::nullopt);
+    }
     quill::TaskScope scope;
 };
 
@@ -138,6 +143,23 @@ TEST_F(TapTest, OnlyAQuickPressNearTheExpectedPointCountsAndTheReleasePointIsGiv
     Tap({-3.0f, 5.0f}, {-3.0f, 5.0f}, quill::Milliseconds{50});
     Frame();
     EXPECT_TRUE(anywhere.IsDone());
+}
+
+TEST_F(TapTest, AClickWithinOneFrameDoesNotAnswerAWaitThatItsOwnReleaseStarted) {
+    Frames(40);
+    // Press and release reach the game in one frame, and the release starts the wait, as a button's
+    // click does.
+    std::optional<quill::TaskHandle<glm::vec2>> tap;
+    scope.Run(WaitFromTheNextFrame(&tap));
+    Pointer(quill::InputEventType::PointerDown, ToScreen({0.0f, 0.0f}));
+    Pointer(quill::InputEventType::PointerUp, ToScreen({0.0f, 0.0f}));
+    Frame();
+    ASSERT_TRUE(tap.has_value()) << "the wait began in the click's frame";
+    Frames(5);
+    EXPECT_FALSE(tap->IsDone()) << "the click that started the wait is not the tap it waits for";
+    Tap({2.0f, 0.0f}, {2.0f, 0.0f}, quill::Milliseconds{50});
+    Frame();
+    EXPECT_TRUE(tap->IsDone());
 }
 
 } // namespace

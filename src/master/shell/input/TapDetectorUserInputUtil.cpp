@@ -32,6 +32,10 @@ quill::Task<glm::vec2> TapDetectorUserInputUtil::WaitForTap(std::optional<glm::v
 quill::Task<glm::vec2> TapDetectorUserInputUtil::Detect(TapDetectorUserInputUtil* self,
                                                         std::optional<glm::vec2> expectedPosition) {
     float pressTime = 0.0f;
+    // The frame the wait begins in belongs to whatever started it: a quick click can press and release
+    // within one frame, and a button that starts a wait on its release would take its own click for the
+    // tap it waits for.
+    co_await quill::NextFrame();
     while (true) {
         const quill::Input& input = *self->_input;
         const float now = quill::ToSeconds(self->_time->GameTime());
