@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "ingame/board/cells/CellsActionsService.h"
+#include "ingame/boosts/InGameBoostsInstaller.h"
 #include "ingame/level/end/LevelEndInstaller.h"
 #include "ingame/level/freeze/FreezeModeViews.h"
 #include "ingame/level/popups/InGamePopupsInstaller.h"
@@ -20,6 +21,7 @@ void RegisterInGameComponents(quill::ComponentRegistry& registry) {
     RegisterPowerUpShotsComponents(registry);
     RegisterLevelEndComponents(registry);
     RegisterPowerBarComponents(registry);
+    RegisterInGameBoostsComponents(registry);
 }
 
 } // namespace quillmoor

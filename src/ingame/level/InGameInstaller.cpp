@@ -27,6 +27,7 @@
 #include "ingame/board/gravity/SettledBoardService.h"
 #include "ingame/board/gravity/SpawnBubblesActionsService.h"
 #include "ingame/board/missionflights/BoardToMissionA2BService.h"
+#include "ingame/boosts/InGameBoostsInstaller.h"
 #include "ingame/level/LevelDataProvider.h"
 #include "ingame/level/SetupLevelCommand.h"
 #include "ingame/level/end/LevelEndInstaller.h"
@@ -107,6 +108,7 @@ void InstallInGame(quill::Container& container, quill::Scene&) {
     InstallPowerUpShots(container);
     InstallLevelEnd(container);
     InstallInGamePopupListeners(container);
+    InstallInGameBoosts(container);
     InGameCommandsInstaller(container);
 }
 

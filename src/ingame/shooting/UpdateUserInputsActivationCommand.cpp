@@ -8,7 +8,8 @@ void UpdateUserInputsActivationCommand::Execute() {
                                              !shooter.IsDuringBubblesCreation());
     shooter.ToggleShouldAllowShooting(shooter.IsReadyToShot() && !_userMovesDataProvider->IsDuringMove() &&
                                       !_freezeModeDataProvider->IsDuringUnFreezeChainReaction() &&
-                                      !_userMovesDataProvider->IsDuringChainReaction());
+                                      !_userMovesDataProvider->IsDuringChainReaction() &&
+                                      !_boostsDataProvider->IsDuringBoostAction());
 }
 
 } // namespace quillmoor

@@ -4,6 +4,7 @@
 #include "engine/injection/Container.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "ingame/level/popups/InGameCoinsPurchaseCommand.h"
+#include "ingame/level/popups/InGameSkuPurchasePopupListener.h"
 #include "ingame/level/popups/InGameStartLevelPopupListener.h"
 #include "ingame/level/popups/LostLevelPopupListener.h"
 #include "ingame/level/popups/PauseLevelPopupListener.h"
@@ -18,6 +19,7 @@ void InstallInGamePopupListeners(quill::Container& container) {
     container.Bind<PauseLevelPopupListener, IPauseLevelPopupListener>();
     container.Bind<WinLevelPopupListener, IWinLevelPopupListener>();
     container.Bind<QuitLevelConfirmationPopupListener, IQuitLevelConfirmationPopupListener>();
+    container.Bind<InGameSkuPurchasePopupListener, IInGameSkuPurchasePopupListener>();
     Commands::CommandBinderExtensions::BindCommandWithImmediateResult<CoinsPurchaseErrorType,
                                                                       InGameCoinsPurchaseCommand>(container);
 }

@@ -57,6 +57,17 @@ public:
     bool duringUnFreeze = false;
 };
 
+class FlagsBoosts final : public IInGameBoostsDataProvider {
+public:
+    std::int32_t GetBoostInventoryAmount(InGameBoostType) const override { return 0; }
+    SkuType GetSkuType(InGameBoostType) const override { return SkuType::NONE; }
+    InGameBoostType GetBoostType(SkuType) const override { return InGameBoostType::NONE; }
+    bool ShouldActivateBoost(InGameBoostType) const override { return false; }
+    TutorialType GetTutorialType(InGameBoostType) const override { return TutorialType::NONE; }
+    bool IsDuringBoostAction() const override { return duringBoostAction; }
+    bool duringBoostAction = false;
+};
+
 struct GateCase {
     const char* name;
     bool ready;
@@ -65,6 +76,7 @@ struct GateCase {
     bool duringMove;
     bool duringChainReaction;
     bool duringUnFreeze;
+    bool duringBoostAction;
     bool allowsShooting;
     bool allowsSwitching;
 };
@@ -82,12 +94,15 @@ TEST_P(ShootingGates, PermissionsFollowTheQueueAndTheMove) {
     moves.duringChainReaction = c.duringChainReaction;
     FlagsFreeze freeze;
     freeze.duringUnFreeze = c.duringUnFreeze;
+    FlagsBoosts boosts;
+    boosts.duringBoostAction = c.duringBoostAction;
 
     quill::Log log;
     quill::Container container{log, nullptr, "ShootingGates"};
     container.BindInstance<IUserShooterManager>(shooter);
     container.BindInstance<IUserMovesDataProvider>(moves);
     container.BindInstance<IFreezeModeDataProvider>(freeze);
+    container.BindInstance<IInGameBoostsDataProvider>(boosts);
     container.BuildAndInitialize();
 
     container.Make<UpdateUserInputsActivationCommand>()->Execute();
@@ -103,15 +118,16 @@ TEST_P(ShootingGates, PermissionsFollowTheQueueAndTheMove) {
 INSTANTIATE_TEST_SUITE_P(
     Table, ShootingGates,
     ::testing::Values(
-        //       name                    ready  swap   create move   chain  unfreeze shoot  swap
-        GateCase{"IdleLoadedBarrel",     true,  false, false, false, false, false,   true,  true},
-        GateCase{"ShotInFlight",         false, false, false, false, false, false,   false, true},
-        GateCase{"DuringMove",           true,  false, false, true,  false, false,   false, true},
-        GateCase{"DuringChainReaction",  true,  false, false, false, true,  false,   false, true},
-        GateCase{"AfterFreezeMode",      true,  false, false, false, false, true,    false, true},
-        GateCase{"DuringSwap",           false, true,  false, false, false, false,   false, false},
-        GateCase{"DuringNextCreation",   false, false, true,  false, false, false,   false, false},
-        GateCase{"SwapDuringAMove",      false, true,  false, true,  true,  false,   false, false}),
+        //       name                    ready  swap   create move   chain  unfreeze boost  shoot  swap
+        GateCase{"IdleLoadedBarrel",     true,  false, false, false, false, false,   false, true,  true},
+        GateCase{"ShotInFlight",         false, false, false, false, false, false,   false, false, true},
+        GateCase{"DuringMove",           true,  false, false, true,  false, false,   false, false, true},
+        GateCase{"DuringChainReaction",  true,  false, false, false, true,  false,   false, false, true},
+        GateCase{"AfterFreezeMode",      true,  false, false, false, false, true,    false, false, true},
+        GateCase{"DuringBoostAction",    true,  false, false, false, false, false,   true,  false, true},
+        GateCase{"DuringSwap",           false, true,  false, false, false, false,   false, false, false},
+        GateCase{"DuringNextCreation",   false, false, true,  false, false, false,   false, false, false},
+        GateCase{"SwapDuringAMove",      false, true,  false, true,  true,  false,   false, false, false}),
     [](const ::testing::TestParamInfo<GateCase>& info) { return std::string{info.param.name}; });
 // clang-format on
 
