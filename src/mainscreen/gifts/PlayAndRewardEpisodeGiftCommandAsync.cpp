@@ -21,7 +21,7 @@ quill::Task<> PlayAndRewardEpisodeGiftCommandAsync::ExecuteAsync() {
         _log->Error("Cannot reward episode {} gift. Data is null.", endedEpisode);
         co_return;
     }
-    const GiftData content = *gift;
+    const GiftData& content = *gift;
     // Held until the items have landed, and given back on every way out.
     const ScopedInputLock lock{*_inputLocks, _inputLocks->LockAllExcept({InputLockTag::POPUPS})};
     (void)_map->AnimatePopGift();
