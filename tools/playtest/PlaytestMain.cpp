@@ -1,8 +1,10 @@
 #include "GameSession.h"
 #include "JsonLines.h"
 #include "LevelAttempt.h"
+#include "Monkey.h"
 #include "Players.h"
 #include "SaveWriter.h"
+#include "engine/content/Record.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -10,6 +12,7 @@
 #include <regex>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <unistd.h>
 
 namespace {
@@ -28,6 +31,7 @@ struct Options {
     int attempts = 1;
     std::string player = "greedy";
     std::string trace;
+    int minutes = 1;
 };
 
 std::filesystem::path DefaultContentDirectory(const char* argv0) {
@@ -51,13 +55,19 @@ std::string ShellQuoted(const std::string& text) {
     return quoted + "'";
 }
 
-/// The command that plays the same level again, up to and including the given attempt.
-std::string RepeatCommand(const Options& options, int level, int attempt) {
+/// The options that every command shares, as given.
+std::string CommonOptions(const Options& options) {
     std::string command = fmt::format("{} --seed {} --content {} --frame-ms {}", ShellQuoted(options.program),
                                       options.seed, ShellQuoted(options.content.string()), options.frameMs);
     if (!options.dataDirectory.empty()) {
         command += " --data-dir " + ShellQuoted(options.dataDirectory.string());
     }
+    return command;
+}
+
+/// The command that plays the same level again, up to and including the given attempt.
+std::string RepeatCommand(const Options& options, int level, int attempt) {
+    std::string command = CommonOptions(options);
     command += fmt::format(" levels --levels {}-{} --attempts {} --player {}", level, level, attempt + 1,
                            options.player);
     if (!options.trace.empty()) {
@@ -85,17 +95,22 @@ std::uint64_t AttemptSeed(std::uint64_t seed, int level, int attempt) {
     return mixed & JSON_EXACT_INTEGER_MASK;
 }
 
-/// A fresh data folder for one attempt: the given folder's own subfolder, or a temporary one.
-class AttemptFolder {
+/// A data folder for one game: the given folder, a fresh subfolder of it, or a temporary one.
+class DataFolder {
 public:
-    AttemptFolder(const std::filesystem::path& parent, int level, int attempt) {
+    /// The given folder as it stands, or a temporary one when none is given.
+    explicit DataFolder(const std::filesystem::path& given) {
+        if (given.empty()) {
+            MakeTemporary();
+        } else {
+            _path = given;
+            std::filesystem::create_directories(_path);
+        }
+    }
+    /// A fresh data folder for one attempt: the given folder's own subfolder, or a temporary one.
+    DataFolder(const std::filesystem::path& parent, int level, int attempt) {
         if (parent.empty()) {
-            std::string pattern = (std::filesystem::temp_directory_path() / "quill-playtest-XXXXXX").string();
-            if (mkdtemp(pattern.data()) == nullptr) {
-                throw std::runtime_error("cannot make a temporary data folder");
-            }
-            _path = pattern;
-            _temporary = true;
+            MakeTemporary();
         } else {
             _path = parent / fmt::format("level-{}-attempt-{}", level, attempt + 1);
             // A save left by an earlier run would change what this one plays.
@@ -103,17 +118,26 @@ public:
             std::filesystem::create_directories(_path);
         }
     }
-    ~AttemptFolder() {
+    ~DataFolder() {
         if (_temporary) {
             std::error_code ignored;
             std::filesystem::remove_all(_path, ignored);
         }
     }
-    AttemptFolder(const AttemptFolder&) = delete;
-    AttemptFolder& operator=(const AttemptFolder&) = delete;
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
     const std::filesystem::path& Path() const { return _path; }
 
 private:
+    void MakeTemporary() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quill-playtest-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("cannot make a temporary data folder");
+        }
+        _path = pattern;
+        _temporary = true;
+    }
+
     std::filesystem::path _path;
     bool _temporary = false;
 };
@@ -121,9 +145,12 @@ private:
 /// Plays one attempt in a game of its own; whether it went without a fault.
 bool PlayAttempt(const Options& options, int level, int attempt, std::ofstream* trace) {
     const std::uint64_t seed = AttemptSeed(options.seed, level, attempt);
-    const AttemptFolder folder{options.dataDirectory, level, attempt};
+    const DataFolder folder{options.dataDirectory, level, attempt};
     const std::chrono::system_clock::time_point calendarStart = quill::HeadlessSettings{}.calendarStart;
-    WriteSave(folder.Path(), PreparedSave{level, true, calendarStart});
+    PreparedSave save;
+    save.levelNumber = level;
+    save.now = calendarStart;
+    WriteSave(folder.Path(), save);
 
     AttemptOutcome outcome;
     std::size_t errorCount = 0;
@@ -192,6 +219,82 @@ int RunLevels(const Options& options) {
     return 0;
 }
 
+/// The save a monkey starts from, in a few words.
+std::string SaveSummary(const std::optional<PreparedSave>& save, bool given) {
+    if (given) {
+        return "the data folder's own";
+    }
+    if (!save) {
+        return "new player";
+    }
+    std::string summary =
+        fmt::format("level {}{}", save->levelNumber, save->allTutorialsFinished ? ", tutorials seen" : "");
+    for (const auto& [type, amount] : save->inventory) {
+        summary += fmt::format(", {} {}", quill::EnumName(type), amount);
+    }
+    if (save->lives) {
+        summary += fmt::format(", lives {:.2f}", *save->lives);
+    }
+    return summary;
+}
+
+int RunMonkey(const Options& options) {
+    const DataFolder folder{options.dataDirectory};
+    const bool givenSave = std::filesystem::exists(folder.Path() / "backend.sqlite");
+    std::optional<PreparedSave> save;
+    if (!givenSave) {
+        save = MonkeyStartingSave(options.seed, quill::HeadlessSettings{}.calendarStart);
+        if (save) {
+            WriteSave(folder.Path(), *save);
+        }
+    }
+    MonkeyReport report;
+    std::vector<std::string> errors;
+    {
+        GameSession session{SessionSettings{options.content, folder.Path(), options.seed, options.frameMs}};
+        Monkey monkey{session, options.seed};
+        report = monkey.Run(std::chrono::minutes{options.minutes});
+        errors = session.Errors();
+    }
+    fmt::print("{}\n", JsonLine{}
+                           .Add("start", SaveSummary(save, givenSave))
+                           .Add("frames", static_cast<long long>(report.frames))
+                           .Add("errors", static_cast<long long>(errors.size()))
+                           .Add("popupsSeen", report.popupsSeen)
+                           .Add("taps", report.taps)
+                           .Add("doubleTaps", report.doubleTaps)
+                           .Add("rushTaps", report.rushTaps)
+                           .Add("shots", report.shots)
+                           .Add("drags", report.drags)
+                           .Add("holds", report.holds)
+                           .Add("waits", report.waits)
+                           .Add("lockChecks", report.lockChecks)
+                           .Text());
+    std::fflush(stdout);
+    if (report.hang.empty() && errors.empty() && report.heldLocks.empty()) {
+        return 0;
+    }
+    if (!report.hang.empty()) {
+        fmt::print(stderr, "playtest: hung: {}\n", report.hang);
+    }
+    for (const std::string& error : errors) {
+        fmt::print(stderr, "playtest: error: {}\n", error);
+    }
+    if (!report.heldLocks.empty()) {
+        fmt::print(stderr, "playtest: input locks held at rest: [{}] {}\n", fmt::join(report.heldLocks, ", "),
+                   report.heldLocksWhere);
+    }
+    // The seed's own save is written again into a fresh folder, so the repeat needs no data folder; a
+    // folder that held a save has changed since and must be put back first.
+    Options repeat = options;
+    if (!givenSave) {
+        repeat.dataDirectory.clear();
+    }
+    fmt::print(stderr, "playtest: repeat with: {} monkey --minutes {}{}\n", CommonOptions(repeat),
+               options.minutes, givenSave ? "  (with the data folder as it was before this run)" : "");
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -220,7 +323,25 @@ int main(int argc, char** argv) {
     levels->add_option("--player", options.player, "greedy or random")
         ->check(CLI::IsMember({"greedy", "random"}));
     levels->add_option("--trace", options.trace, "Writes one line a move to this file");
+    CLI::App* monkey =
+        app.add_subcommand("monkey", "Taps, drags, pauses and waits at random, preferring live controls");
+    monkey->add_option("--minutes", options.minutes, "Game minutes to play")->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
+
+    if (!std::filesystem::is_directory(options.content)) {
+        fmt::print(stderr, "playtest: no content folder at {}; build quill_content or pass --content\n",
+                   options.content.string());
+        return 2;
+    }
+    options.content = std::filesystem::absolute(options.content);
+    if (monkey->parsed()) {
+        try {
+            return RunMonkey(options);
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "playtest: {}\n", error.what());
+            return 1;
+        }
+    }
 
     const std::size_t dash = range.find('-');
     options.firstLevel = std::stoi(range.substr(0, dash));
@@ -229,12 +350,6 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "playtest: --levels wants 1 <= A <= B\n");
         return 2;
     }
-    if (!std::filesystem::is_directory(options.content)) {
-        fmt::print(stderr, "playtest: no content folder at {}; build quill_content or pass --content\n",
-                   options.content.string());
-        return 2;
-    }
-    options.content = std::filesystem::absolute(options.content);
     try {
         return RunLevels(options);
     } catch (const std::exception& error) {

@@ -6,6 +6,7 @@
 #include "master/playerdata/userstate/UserStateService.h"
 #include "platform/local_backend/LocalBackend.h"
 
+#include <algorithm>
 #include <boost/describe/enum.hpp>
 #include <boost/mp11/algorithm.hpp>
 #include <stdexcept>
@@ -59,6 +60,19 @@ void WriteSave(const std::filesystem::path& dataDirectory, const PreparedSave& s
     state.PersonalInfoUserState.Name = account.displayName;
     state.PersonalInfoUserState.RegistrationTime = save.now;
     state.ProgressionUserState.LevelNumber = save.levelNumber;
+    std::vector<AmountedSku>& owned = state.InventoryUserState.Skus;
+    for (const auto& [type, amount] : save.inventory) {
+        const auto entry = std::find_if(owned.begin(), owned.end(),
+                                        [type](const AmountedSku& sku) { return sku.SkuType == type; });
+        if (entry != owned.end()) {
+            entry->Amount = amount;
+        } else {
+            owned.emplace_back(type, amount);
+        }
+    }
+    if (save.lives) {
+        state.LifeUserState.Life = *save.lives;
+    }
     if (save.allTutorialsFinished) {
         state.TutorialUserState.FinishedTutorials = EveryTutorial();
     }

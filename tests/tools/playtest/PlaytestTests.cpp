@@ -1,12 +1,17 @@
 #include "BoardInspector.h"
 #include "GameSession.h"
+#include "Monkey.h"
 #include "MoveTrace.h"
 #include "SaveWriter.h"
+#include "core/InputLockService.h"
 #include "engine/scene/Scene.h"
 #include "ingame/board/cells/ICellsDataProvider.h"
 #include "ingame/level/state/IInGameStateProvider.h"
+#include "master/playerdata/userstate/InventoryUserState.h"
+#include "master/playerdata/userstate/LifeUserState.h"
 #include "master/playerdata/userstate/ProgressionUserState.h"
 #include "master/playerdata/userstate/TutorialUserState.h"
+#include "tutorials/framework/TutorialDataService.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -30,7 +35,9 @@ protected:
             std::filesystem::temp_directory_path() / fmt::format("quill-playtest-tests-{}", ::getpid());
         std::filesystem::remove_all(dataDirectory);
         std::filesystem::create_directories(dataDirectory);
-        WriteSave(dataDirectory, PreparedSave{1, true, quill::HeadlessSettings{}.calendarStart});
+        PreparedSave save;
+        save.now = quill::HeadlessSettings{}.calendarStart;
+        WriteSave(dataDirectory, save);
         session = new GameSession{SessionSettings{baked, dataDirectory, 7, 10}};
         startedUp = session->PassStartUp();
         inPlay = startedUp && session->EnterLevel(1);
@@ -107,6 +114,107 @@ TEST_F(PlaytestSessionTest, TheRestingBoardKeepsItsRulesAndEachBrokenRuleIsNamed
     EXPECT_EQ(broken, (std::vector<std::string>{"the bubble in (2, 6) is off its centre",
                                                 "(4, 7) is still reserved"}));
     EXPECT_EQ(BrokenInvariants(InGame()), std::vector<std::string>{});
+}
+
+/// A game of its own in a fresh data folder, for the tests that need a save of their own.
+class OwnGameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* baked = std::getenv("QUILL_CONTENT_DIR");
+        if (baked == nullptr || !std::filesystem::exists(std::filesystem::path{baked} / "art")) {
+            GTEST_SKIP() << "QUILL_CONTENT_DIR names no baked content";
+        }
+        content = baked;
+        dataDirectory =
+            std::filesystem::temp_directory_path() / fmt::format("quill-playtest-own-{}", ::getpid());
+        std::filesystem::remove_all(dataDirectory);
+        std::filesystem::create_directories(dataDirectory);
+    }
+    void TearDown() override {
+        session.reset();
+        std::filesystem::remove_all(dataDirectory);
+    }
+    GameSession& Start(std::uint64_t seed) {
+        session = std::make_unique<GameSession>(SessionSettings{content, dataDirectory, seed, 10});
+        return *session;
+    }
+
+    std::filesystem::path content;
+    std::filesystem::path dataDirectory;
+    std::unique_ptr<GameSession> session;
+};
+
+TEST_F(OwnGameTest, APreparedSaveHoldsItsCoinsBoostsAndLives) {
+    PreparedSave save;
+    save.levelNumber = 4;
+    save.now = quill::HeadlessSettings{}.calendarStart;
+    save.inventory = {{SkuType::COIN, 900.0f}, {SkuType::LINE_BOOST, 2.0f}};
+    save.lives = 0.5f;
+    WriteSave(dataDirectory, save);
+    GameSession& game = Start(7);
+    ASSERT_TRUE(game.PassStartUp());
+
+    quill::Container& master = game.Master().GetContainer();
+    const auto& inventory = master.Resolve<InventoryUserState>();
+    EXPECT_EQ(inventory.GetAmount(SkuType::COIN), 900.0f);
+    EXPECT_EQ(inventory.GetAmount(SkuType::LINE_BOOST), 2.0f);
+    EXPECT_EQ(inventory.GetAmount(SkuType::COLUMN_BOOST), 0.0f) << "a kind not given stays at 0";
+    EXPECT_EQ(master.Resolve<LifeUserState>().GetCurrentUserLifeGamesCount(), 0);
+    EXPECT_EQ(master.Resolve<ProgressionUserState>().LevelNumber, 4);
+    EXPECT_EQ(game.Errors(), std::vector<std::string>{});
+}
+
+TEST_F(OwnGameTest, AShortMonkeyRunFromItsSeedsSaveEndsWithoutAFaultAndOpensTheStartLevelPopup) {
+    constexpr std::uint64_t SEED = 5;
+    if (const std::optional<PreparedSave> save =
+            MonkeyStartingSave(SEED, quill::HeadlessSettings{}.calendarStart)) {
+        WriteSave(dataDirectory, *save);
+    }
+    GameSession& game = Start(SEED);
+    const MonkeyReport report = Monkey{game, SEED}.Run(std::chrono::minutes{2});
+
+    EXPECT_EQ(report.hang, "");
+    EXPECT_EQ(report.heldLocks, std::vector<std::string>{}) << report.heldLocksWhere;
+    EXPECT_EQ(game.Errors(), std::vector<std::string>{});
+    EXPECT_GE(report.frames, game.FramesFor(std::chrono::minutes{2}));
+    EXPECT_TRUE(std::ranges::is_sorted(report.popupsSeen));
+    EXPECT_NE(std::ranges::find(report.popupsSeen, "StartLevelPopup"), report.popupsSeen.end());
+    EXPECT_GT(report.taps, 0);
+    EXPECT_GT(report.shots, 0) << "it got into a level and played";
+    EXPECT_GT(report.lockChecks, 0) << "the game came to rest at least once";
+}
+
+TEST_F(OwnGameTest, TheMonkeyStopsOnAGameWhoseInputStaysLocked) {
+    // Locked at rest, the lock itself is the fault; under a tutorial that never ends, a lock is
+    // expected, and it is the minute of taps without effect that gives the game away.
+    for (const bool underTutorial : {false, true}) {
+        SCOPED_TRACE(underTutorial ? "under a tutorial" : "at rest");
+        session.reset();
+        std::filesystem::remove_all(dataDirectory);
+        std::filesystem::create_directories(dataDirectory);
+        PreparedSave save;
+        save.now = quill::HeadlessSettings{}.calendarStart;
+        WriteSave(dataDirectory, save);
+        GameSession& game = Start(3);
+        ASSERT_TRUE(game.PassStartUp());
+        quill::Container& master = game.Master().GetContainer();
+        auto& locks = master.Resolve<IInputLockService>();
+        const ScopedInputLock stuck{locks, locks.LockAllInputs()};
+        if (underTutorial) {
+            master.Resolve<ITutorialServiceDataSetter>().SetActiveTutorial(TutorialType::DRAG_AND_SHOOT);
+        }
+
+        const MonkeyReport report = Monkey{game, 3}.Run(std::chrono::minutes{3});
+
+        EXPECT_LT(report.frames, game.FramesFor(std::chrono::minutes{3})) << "it stops at the fault";
+        if (underTutorial) {
+            EXPECT_NE(report.hang.find("nothing the player did had any effect"), std::string::npos)
+                << report.hang;
+            EXPECT_EQ(report.heldLocks, std::vector<std::string>{});
+        } else {
+            EXPECT_NE(std::ranges::find(report.heldLocks, "MAIN_SCREEN_BUTTONS"), report.heldLocks.end());
+        }
+    }
 }
 
 TEST(MoveTraceTest, AMoveIsOneLineWithFloatsToNineDigitsAndTheBoardsAsRows) {
