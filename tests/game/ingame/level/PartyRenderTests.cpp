@@ -1,4 +1,4 @@
-#include "../../shell/ShellContent.h"
+#include "../InGameRenderFixture.h"
 #include "core/LevelText.h"
 #include "engine/content/Record.h"
 #include "engine/render/Camera.h"
@@ -22,7 +22,6 @@
 namespace quillmoor::testing {
 namespace {
 
-constexpr int MAX_LOAD_FRAMES = 600;
 /// Long enough for the banner's pop to settle, short of the first bombs' explosions.
 constexpr int PARTY_FRAMES = 60;
 
@@ -37,51 +36,10 @@ const std::string LEVEL = "level: 1\ndifficulty: SIMPLE\npc: FIRE\ncolors: G P B
 
 /// The in-game screen drawn by the real renderer on SDL's offscreen driver: the pause button in the
 /// bottom bar, then the end-level party's banner and skip button over the board.
-class PartyRenderTest : public ::testing::Test, protected quill::testkit::OffscreenGame {
+class PartyRenderTest : public InGameRenderFixture {
 protected:
-    void SetUp() override {
-        const auto baked = ShellContent::BakedContent();
-        if (!baked) {
-            GTEST_SKIP() << "QUILL_CONTENT_DIR names no baked content; build quill_content first";
-        }
-        content = quill::testkit::UniqueTempFolder("quill-party");
-        ShellContent::Prepare(content, *baked, false, false);
-        std::filesystem::create_directories(content / "levels");
-        LevelData level = ParseLevelText(LEVEL, "render.level");
-        level.levelNumber = 1;
-        std::ofstream(content / "levels" / "0001.json") << quill::PrintData(quill::WriteData(level), true);
-        if (const auto failure = OpenOffscreen(content, {540, 960})) {
-            GTEST_SKIP() << "no offscreen OpenGL ES 3 display: " << *failure;
-        }
-        backend = ShellContent::Register(*engine, content / "data", log);
-        master = &engine->GetWorld().LoadScene("MasterScene");
-        master->GetContainer().Resolve<IAudioManager>().Init();
-        auto& scenes = master->GetContainer().Resolve<IScenesLoadManager>();
-        DrawUntil(scenes.LoadAllConstantScenesAsync());
-        DrawUntil(scenes.LoadScene(SceneType::IN_GAME, std::make_shared<InGameSetupData>(1)));
-        inGame = engine->GetWorld().FindScene("InGameScene");
-        ASSERT_NE(inGame, nullptr);
-    }
-    void TearDown() override {
-        CloseOffscreen();
-        backend.reset();
-        std::filesystem::remove_all(content);
-    }
+    void SetUp() override { OpenLevel("party", {LEVEL}, 1); }
 
-    void DrawUntil(const quill::TaskHandle<>& done) {
-        for (int frame = 0; frame < MAX_LOAD_FRAMES && !done.IsDone(); ++frame) {
-            Draw();
-        }
-    }
-    template <class T>
-    T& Get() {
-        return inGame->GetContainer().Resolve<T>();
-    }
-    void Save(const quill::Image& frame, const std::string& what) const {
-        const auto shot = std::filesystem::temp_directory_path() / ("quill-party-" + what + ".png");
-        ASSERT_TRUE(quill::SdlImageCodec{}.SavePng(frame, shot));
-        std::cout << what << " saved to " << shot.string() << "\n";
-    }
     /// The pixel at a point of a UI node's rectangle (0 to 1 across and up), as the in-game UI camera shows
     /// it.
     glm::ivec3 PointOf(const quill::Image& frame, const std::string& path, glm::vec2 across) {
@@ -97,11 +55,6 @@ protected:
         const std::uint8_t* pixel = frame.At(x, y);
         return {pixel[0], pixel[1], pixel[2]};
     }
-
-    std::filesystem::path content;
-    std::unique_ptr<quill::LocalBackend> backend;
-    quill::Scene* master = nullptr;
-    quill::Scene* inGame = nullptr;
 };
 
 TEST_F(PartyRenderTest, ThePauseButtonSitsInTheBottomBarAndThePartyShowsItsBannerAndSkip) {

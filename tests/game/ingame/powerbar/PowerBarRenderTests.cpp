@@ -1,4 +1,4 @@
-#include "../../shell/ShellContent.h"
+#include "../InGameRenderFixture.h"
 #include "core/LevelText.h"
 #include "engine/content/Record.h"
 #include "engine/scene/World.h"
@@ -22,7 +22,6 @@
 namespace quillmoor::testing {
 namespace {
 
-constexpr int MAX_LOAD_FRAMES = 600;
 constexpr int POWER_BAR_LEVEL = 2;
 constexpr int RING_SAMPLES = 72;
 
@@ -39,63 +38,12 @@ const std::string LEVEL = "level: 1\ndifficulty: SIMPLE\npc: FIRE\ncolors: G P B
 
 /// The in-game scene as a player sees it, drawn by the real renderer on SDL's offscreen driver: the power
 /// bar around the barrel, empty and then full, and the power character in its frame.
-class PowerBarRenderTest : public ::testing::Test, protected quill::testkit::OffscreenGame {
+class PowerBarRenderTest : public InGameRenderFixture {
 protected:
     void SetUp() override {
-        const auto baked = ShellContent::BakedContent();
-        if (!baked) {
-            GTEST_SKIP() << "QUILL_CONTENT_DIR names no baked content; build quill_content first";
-        }
-        content = quill::testkit::UniqueTempFolder("quill-power-bar");
-        ShellContent::Prepare(content, *baked, false, false);
-        std::filesystem::create_directories(content / "levels");
-        for (int number = 1; number <= POWER_BAR_LEVEL; ++number) {
-            LevelData level = ParseLevelText(LEVEL, "render.level");
-            level.levelNumber = number;
-            std::ofstream(content / "levels" / fmt::format("{:04}.json", number))
-                << quill::PrintData(quill::WriteData(level), true);
-        }
-        if (const auto failure = OpenOffscreen(content, {540, 960})) {
-            GTEST_SKIP() << "no offscreen OpenGL ES 3 display: " << *failure;
-        }
-        backend = ShellContent::Register(*engine, content / "data", log);
-        master = &engine->GetWorld().LoadScene("MasterScene");
-        master->GetContainer().Resolve<IAudioManager>().Init();
-        auto& scenes = master->GetContainer().Resolve<IScenesLoadManager>();
-        DrawUntil(scenes.LoadAllConstantScenesAsync());
-        DrawUntil(scenes.LoadScene(SceneType::IN_GAME, std::make_shared<InGameSetupData>(POWER_BAR_LEVEL)));
-        inGame = engine->GetWorld().FindScene("InGameScene");
-    }
-    void TearDown() override {
-        // The engine flushes the backend as it goes, so it goes first.
-        CloseOffscreen();
-        backend.reset();
-        std::filesystem::remove_all(content);
+        OpenLevel("power-bar", std::vector<std::string>(POWER_BAR_LEVEL, LEVEL), POWER_BAR_LEVEL);
     }
 
-    void DrawUntil(const quill::TaskHandle<>& done) {
-        for (int frame = 0; frame < MAX_LOAD_FRAMES && !done.IsDone(); ++frame) {
-            Draw();
-        }
-    }
-    template <class T>
-    T& Get() {
-        return inGame->GetContainer().Resolve<T>();
-    }
-    void Save(const quill::Image& frame, const std::string& what) const {
-        const auto shot = std::filesystem::temp_directory_path() / ("quill-power-bar-" + what + ".png");
-        ASSERT_TRUE(quill::SdlImageCodec{}.SavePng(frame, shot));
-        std::cout << what << " saved to " << shot.string() << "\n";
-    }
-    /// The pixel under a world point, as the game camera shows it.
-    glm::ivec3 At(const quill::Image& frame, glm::vec2 world) {
-        const quill::Camera& camera = *master->GetContainer().Resolve<IGameCamera>().Camera();
-        const glm::vec3 viewport = camera.WorldToViewportPoint(glm::vec3{world, 0.0f});
-        const int x = static_cast<int>(viewport.x * static_cast<float>(frame.width));
-        const int y = frame.height - 1 - static_cast<int>(viewport.y * static_cast<float>(frame.height));
-        const std::uint8_t* pixel = frame.At(x, y);
-        return {pixel[0], pixel[1], pixel[2]};
-    }
     /// The share of the points along the bar's arc that are warm: red, orange or gold.
     float WarmShareOfTheArc(const quill::Image& frame) {
         const quill::Node& bar = *inGame->Find("PowerCharacter/PowerBar");
@@ -112,11 +60,6 @@ protected:
 
     /// The arc's radius in the bar's own units: 93 px of the ring's picture at 128 px a unit.
     static constexpr float ARC_RADIUS_IN_BAR_UNITS = 93.0f / 128.0f;
-
-    std::filesystem::path content;
-    std::unique_ptr<quill::LocalBackend> backend;
-    quill::Scene* master = nullptr;
-    quill::Scene* inGame = nullptr;
 };
 
 TEST_F(PowerBarRenderTest, AnEmptyBarIsADarkGrooveAFullOneARedToGoldRingAndTheAvatarFillsItsFrame) {
@@ -130,10 +73,7 @@ TEST_F(PowerBarRenderTest, AnEmptyBarIsADarkGrooveAFullOneARedToGoldRingAndTheAv
     EXPECT_LT(WarmShareOfTheArc(empty), 0.1f);
 
     const auto fill = Get<IPowerUpProgressViewManager>().SetPowerBarValueAsync(1.0f);
-    quill::Image full = Draw();
-    for (int frame = 0; frame < MAX_LOAD_FRAMES && !fill.IsDone(); ++frame) {
-        full = Draw();
-    }
+    const quill::Image full = DrawUntil([&fill] { return fill.IsDone(); });
     Save(full, "full");
     // The next bubble and its swap arrows cover the ring's lower right, as in the look.
     EXPECT_GT(WarmShareOfTheArc(full), 0.8f);

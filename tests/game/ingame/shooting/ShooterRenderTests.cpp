@@ -1,4 +1,4 @@
-#include "../../shell/ShellContent.h"
+#include "../InGameRenderFixture.h"
 #include "core/LevelText.h"
 #include "engine/content/Record.h"
 #include "engine/input/Input.h"
@@ -24,8 +24,6 @@
 namespace quillmoor::testing {
 namespace {
 
-constexpr int MAX_FRAMES = 600;
-
 const std::string LEVEL = "level: 1\ndifficulty: SIMPLE\npc: FIRE\ncolors: G P B Y\nmoves: 20\n"
                           "mission: EXPLODE_ANY 50\ngrid:\n"
                           "^Y ^B ^Y ^B ^G ^P ^Y\n"
@@ -39,50 +37,9 @@ const std::string LEVEL = "level: 1\ndifficulty: SIMPLE\npc: FIRE\ncolors: G P B
 
 /// The shooter drawn by the real renderer on SDL's offscreen driver: the barrel at rest with its two
 /// bubbles, then aiming with its dotted line and the ghost in the cell the shot will take.
-class ShooterRenderTest : public ::testing::Test, protected quill::testkit::OffscreenGame {
+class ShooterRenderTest : public InGameRenderFixture {
 protected:
-    void SetUp() override {
-        const auto baked = ShellContent::BakedContent();
-        if (!baked) {
-            GTEST_SKIP() << "QUILL_CONTENT_DIR names no baked content; build quill_content first";
-        }
-        content = quill::testkit::UniqueTempFolder("quill-shooter");
-        ShellContent::Prepare(content, *baked, false, false);
-        std::filesystem::create_directories(content / "levels");
-        LevelData level = ParseLevelText(LEVEL, "render.level");
-        level.levelNumber = 1;
-        std::ofstream(content / "levels" / "0001.json") << quill::PrintData(quill::WriteData(level), true);
-        if (const auto failure = OpenOffscreen(content, {540, 960})) {
-            GTEST_SKIP() << "no offscreen OpenGL ES 3 display: " << *failure;
-        }
-        backend = ShellContent::Register(*engine, content / "data", log);
-        master = &engine->GetWorld().LoadScene("MasterScene");
-        master->GetContainer().Resolve<IAudioManager>().Init();
-        auto& scenes = master->GetContainer().Resolve<IScenesLoadManager>();
-        DrawUntil([&, done = scenes.LoadAllConstantScenesAsync()] { return done.IsDone(); });
-        const auto loaded = scenes.LoadScene(SceneType::IN_GAME, std::make_shared<InGameSetupData>(1));
-        DrawUntil([&] { return loaded.IsDone(); });
-        inGame = engine->GetWorld().FindScene("InGameScene");
-        ASSERT_NE(inGame, nullptr) << ::testing::PrintToString(errors);
-    }
-    void TearDown() override {
-        CloseOffscreen();
-        backend.reset();
-        std::filesystem::remove_all(content);
-    }
-
-    quill::Image DrawUntil(const std::function<bool()>& done) {
-        quill::Image frame = Draw();
-        for (int i = 0; i < MAX_FRAMES && !done(); ++i) {
-            frame = Draw();
-        }
-        return frame;
-    }
-    template <class T>
-    T& Get() {
-        return inGame->GetContainer().Resolve<T>();
-    }
-    const quill::Camera& GameCamera() { return *master->GetContainer().Resolve<IGameCamera>().Camera(); }
+    void SetUp() override { OpenLevel("shooter", {LEVEL}, 1); }
 
     /// A pointer event at a world point, fed to the engine's input as the window would.
     void PointerAt(quill::InputEventType type, glm::vec2 world) {
@@ -93,24 +50,6 @@ protected:
                               static_cast<float>(drawable.y) - (screen.y + static_cast<float>(viewport.y))};
         master->GetContainer().Resolve<quill::Input>().Feed(quill::InputEvent{type, 0, pixel});
     }
-
-    glm::ivec3 At(const quill::Image& frame, glm::vec2 world) {
-        const glm::vec3 viewport = GameCamera().WorldToViewportPoint(glm::vec3{world, 0.0f});
-        const int x = static_cast<int>(viewport.x * static_cast<float>(frame.width));
-        const int y = frame.height - 1 - static_cast<int>(viewport.y * static_cast<float>(frame.height));
-        const std::uint8_t* pixel = frame.At(x, y);
-        return {pixel[0], pixel[1], pixel[2]};
-    }
-    void Save(const quill::Image& frame, const std::string& what) const {
-        const auto shot = std::filesystem::temp_directory_path() / ("quill-shooter-" + what + ".png");
-        ASSERT_TRUE(quill::SdlImageCodec{}.SavePng(frame, shot));
-        std::cout << what << " saved to " << shot.string() << "\n";
-    }
-
-    std::filesystem::path content;
-    std::unique_ptr<quill::LocalBackend> backend;
-    quill::Scene* master = nullptr;
-    quill::Scene* inGame = nullptr;
 };
 
 TEST_F(ShooterRenderTest, TheAimDrawsDotsAlongThePathAndTheGhostWhereTheShotWillLand) {
