@@ -1,5 +1,6 @@
 #include "GameSession.h"
 
+#include "PictureDisplay.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -27,7 +28,7 @@ constexpr quill::Microseconds LEVEL_LOAD_LIMIT = quill::Seconds(30);
 
 } // namespace
 
-GameSession::GameSession(const SessionSettings& settings)
+GameSession::GameSession(const SessionSettings& settings, std::optional<glm::ivec2> pictureSize)
     : _frameStep(quill::Microseconds{settings.frameMs * 1000}) {
     _log.SetEcho(false);
     _log.OnLogReceived.connect([this](quill::LogLevel level, const std::string& text) {
@@ -38,6 +39,10 @@ GameSession::GameSession(const SessionSettings& settings)
     quill::HeadlessSettings headless;
     headless.contentDirectory = settings.contentDirectory;
     headless.frameStep = _frameStep;
+    if (pictureSize) {
+        _pictures = std::make_unique<PictureDisplay>(*pictureSize);
+        headless.drawableSize = _pictures->DrawableSize();
+    }
     _platform = std::make_unique<quill::HeadlessPlatform>(headless, _log);
 
     quill::LocalBackendOptions backend;
@@ -55,7 +60,18 @@ GameSession::GameSession(const SessionSettings& settings)
     options.contentDirectory = settings.contentDirectory;
     options.dataDirectory = settings.dataDirectory;
     options.seed = settings.seed;
-    _engine = std::make_unique<quill::Engine>(_platform->Ports(), options, _log);
+    const quill::PlatformPorts headlessPorts = _platform->Ports();
+    const quill::PlatformPorts ports{
+        headlessPorts.window,
+        _pictures ? static_cast<quill::IDisplay&>(*_pictures) : headlessPorts.display,
+        headlessPorts.frameClock,
+        headlessPorts.clock,
+        headlessPorts.audio,
+        headlessPorts.fonts,
+        headlessPorts.images,
+        headlessPorts.preferences,
+        headlessPorts.browser};
+    _engine = std::make_unique<quill::Engine>(ports, options, _log);
     _engine->AttachBackend(*_backend, _backend->Social(), _backend->Notifications());
     RegisterGame(*_engine);
     _use.emplace(_engine->GetScheduler());
@@ -69,6 +85,15 @@ GameSession::~GameSession() {
     _use.reset();
     _engine.reset();
     _backend.reset();
+    _platform.reset();
+    _pictures.reset();
+}
+
+quill::Image GameSession::Picture() {
+    if (!_pictures) {
+        throw std::logic_error("this session draws no pictures");
+    }
+    return _pictures->Picture(_engine->LastFrame());
 }
 
 void GameSession::Frame() {
@@ -125,18 +150,23 @@ bool GameSession::PassStartUp() {
     if (!RunUntil([&] { return popups.IsPopupOpened(PopupType::GdprPopup) || firstScene(); }, limit)) {
         return false;
     }
-    if (popups.IsPopupOpened(PopupType::GdprPopup)) {
-        RunUntil([] { return false; }, FramesFor(POPUP_OPENING));
-        quill::Scene* popupsScene = FindScene("PopupsScene");
-        quill::Node* agree =
-            popupsScene != nullptr ? popupsScene->Find("PopupsCanvas/GdprPopup/AgreeButton") : nullptr;
-        quill::Node* camera = popupsScene != nullptr ? popupsScene->Find("PopupsCamera") : nullptr;
-        if (agree == nullptr || camera == nullptr || camera->GetComponent<quill::Camera>() == nullptr) {
-            return false;
-        }
-        Tap(*agree, *camera->GetComponent<quill::Camera>());
+    if (popups.IsPopupOpened(PopupType::GdprPopup) && !AgreeToConsent()) {
+        return false;
     }
     return RunUntil(firstScene, limit);
+}
+
+bool GameSession::AgreeToConsent() {
+    RunUntil([] { return false; }, FramesFor(POPUP_OPENING));
+    quill::Scene* popupsScene = FindScene("PopupsScene");
+    quill::Node* agree =
+        popupsScene != nullptr ? popupsScene->Find("PopupsCanvas/GdprPopup/AgreeButton") : nullptr;
+    quill::Node* camera = popupsScene != nullptr ? popupsScene->Find("PopupsCamera") : nullptr;
+    if (agree == nullptr || camera == nullptr || camera->GetComponent<quill::Camera>() == nullptr) {
+        return false;
+    }
+    Tap(*agree, *camera->GetComponent<quill::Camera>());
+    return true;
 }
 
 bool GameSession::EnterLevel(int levelNumber) {

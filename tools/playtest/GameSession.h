@@ -20,6 +20,8 @@ class Scene;
 
 namespace quillmoor::playtest {
 
+class PictureDisplay;
+
 /// How one run of the game is set up.
 struct SessionSettings {
     std::filesystem::path contentDirectory;
@@ -34,7 +36,11 @@ struct SessionSettings {
 /// and reads the game's services to know where to point.
 class GameSession {
 public:
-    explicit GameSession(const SessionSettings& settings);
+    /// With a picture size, the game draws with OpenGL ES 3 offscreen at that size in pixels, so that
+    /// `Picture` can read the screen; without one nothing is drawn. Throws `std::runtime_error` when no
+    /// offscreen display can be made.
+    explicit GameSession(const SessionSettings& settings,
+                         std::optional<glm::ivec2> pictureSize = std::nullopt);
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
@@ -65,6 +71,9 @@ public:
     /// Taps "I Agree" on the consent popup once it is open, then waits for the start-up to open the
     /// first scene of the player's save; false when that does not happen in time.
     bool PassStartUp();
+    /// Taps "I Agree" on the open consent popup once its opening has played; false when there is no
+    /// button to tap.
+    bool AgreeToConsent();
     /// Opens the level from wherever the game stands and waits until it is in play; false when it is
     /// not in play in time.
     bool EnterLevel(int levelNumber);
@@ -75,6 +84,10 @@ public:
     /// The in-game scene, or null.
     quill::Scene* InGame();
 
+    /// The screen as the last frame left it, rows from the top; only for a session set up with a
+    /// picture size.
+    quill::Image Picture();
+
     /// Error-level log lines so far.
     const std::vector<std::string>& Errors() const { return _errors; }
 
@@ -84,6 +97,7 @@ private:
     quill::Log _log;
     std::vector<std::string> _errors;
     quill::Microseconds _frameStep;
+    std::unique_ptr<PictureDisplay> _pictures;
     std::unique_ptr<quill::HeadlessPlatform> _platform;
     std::unique_ptr<quill::LocalBackend> _backend;
     std::unique_ptr<quill::Engine> _engine;

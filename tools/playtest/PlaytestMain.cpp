@@ -4,6 +4,7 @@
 #include "Monkey.h"
 #include "Players.h"
 #include "SaveWriter.h"
+#include "Screens.h"
 #include "engine/content/Record.h"
 
 #include <CLI/CLI.hpp>
@@ -32,6 +33,8 @@ struct Options {
     std::string player = "greedy";
     std::string trace;
     int minutes = 1;
+    std::filesystem::path screensFolder;
+    glm::ivec2 window{1080, 1920};
 };
 
 std::filesystem::path DefaultContentDirectory(const char* argv0) {
@@ -295,6 +298,35 @@ int RunMonkey(const Options& options) {
     return 1;
 }
 
+int RunScreens(const Options& options) {
+    const DataFolder folder{options.dataDirectory};
+    if (std::filesystem::exists(folder.Path() / "backend.sqlite")) {
+        fmt::print(stderr, "playtest: screens starts from a save of its own; {} holds one already\n",
+                   folder.Path().string());
+        return 2;
+    }
+    WriteSave(folder.Path(), ScreensSave(quill::HeadlessSettings{}.calendarStart));
+    ScreensReport report;
+    std::vector<std::string> errors;
+    {
+        GameSession session{SessionSettings{options.content, folder.Path(), options.seed, options.frameMs},
+                            options.window};
+        report = DrawScreens(session, options.screensFolder);
+        errors = session.Errors();
+    }
+    for (const std::string& name : report.pictures) {
+        fmt::print("{}\n",
+                   JsonLine{}.Add("picture", (options.screensFolder / (name + ".png")).string()).Text());
+    }
+    for (const std::string& failure : report.failures) {
+        fmt::print(stderr, "playtest: {}\n", failure);
+    }
+    for (const std::string& error : errors) {
+        fmt::print(stderr, "playtest: error: {}\n", error);
+    }
+    return report.failures.empty() && errors.empty() ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -326,6 +358,16 @@ int main(int argc, char** argv) {
     CLI::App* monkey =
         app.add_subcommand("monkey", "Taps, drags, pauses and waits at random, preferring live controls");
     monkey->add_option("--minutes", options.minutes, "Game minutes to play")->check(CLI::PositiveNumber);
+    CLI::App* screens = app.add_subcommand(
+        "screens", "Draws every scene and popup to DIR/<name>.png, popups under their type's name");
+    screens->add_option("--out", options.screensFolder, "Folder for the pictures")->required();
+    std::string window = "1080x1920";
+    screens->add_option("--window", window, "Size of the screen in pixels, WxH")
+        ->check([](const std::string& text) {
+            return std::regex_match(text, std::regex{"[0-9]{2,4}x[0-9]{2,4}"})
+                       ? std::string{}
+                       : std::string{"expected WxH, such as 1080x1920"};
+        });
     CLI11_PARSE(app, argc, argv);
 
     if (!std::filesystem::is_directory(options.content)) {
@@ -334,6 +376,16 @@ int main(int argc, char** argv) {
         return 2;
     }
     options.content = std::filesystem::absolute(options.content);
+    if (screens->parsed()) {
+        const std::size_t cross = window.find('x');
+        options.window = {std::stoi(window.substr(0, cross)), std::stoi(window.substr(cross + 1))};
+        try {
+            return RunScreens(options);
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "playtest: {}\n", error.what());
+            return 1;
+        }
+    }
     if (monkey->parsed()) {
         try {
             return RunMonkey(options);

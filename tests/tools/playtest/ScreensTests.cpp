@@ -1,0 +1,102 @@
+#include "GameSession.h"
+#include "SaveWriter.h"
+#include "Screens.h"
+#include "engine/content/Record.h"
+#include "master/shell/popups/PopupType.h"
+#include "platform/desktop/PinnedLibraries.h"
+#include "platform/desktop/ScopedEnvironment.h"
+#include "platform/desktop/SdlImageCodec.h"
+
+#include <boost/describe/enumerators.hpp>
+#include <boost/mp11/algorithm.hpp>
+#include <cstdlib>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace quillmoor::playtest {
+namespace {
+
+/// The share of pixels that differ between two pictures of one size.
+double ChangedShare(const quill::Image& a, const quill::Image& b) {
+    std::size_t changed = 0;
+    const std::size_t pixels = a.pixels.size() / 4;
+    for (std::size_t pixel = 0; pixel < pixels; ++pixel) {
+        for (std::size_t channel = 0; channel < 3; ++channel) {
+            const int difference = static_cast<int>(a.pixels[pixel * 4 + channel]) -
+                                   static_cast<int>(b.pixels[pixel * 4 + channel]);
+            if (std::abs(difference) > 24) {
+                ++changed;
+                break;
+            }
+        }
+    }
+    return pixels == 0 ? 0.0 : static_cast<double>(changed) / static_cast<double>(pixels);
+}
+
+TEST(ScreensTest, EveryPopupAndSceneIsDrawnOverWhatLiesBeneathIt) {
+    const char* baked = std::getenv("QUILL_CONTENT_DIR");
+    if (baked == nullptr || !std::filesystem::exists(std::filesystem::path{baked} / "art")) {
+        GTEST_SKIP() << "QUILL_CONTENT_DIR names no baked content";
+    }
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / fmt::format("quill-screens-tests-{}", ::getpid());
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "data");
+    WriteSave(root / "data", ScreensSave(quill::HeadlessSettings{}.calendarStart));
+
+    quill::testing::ScopedEnvironment environment;
+    environment.Set("SDL_VIDEODRIVER", "offscreen");
+    std::unique_ptr<GameSession> session;
+    try {
+        quill::testing::KeepingLoadedLibraries([&] {
+            session = std::make_unique<GameSession>(SessionSettings{baked, root / "data", 3, 10},
+                                                    glm::ivec2{270, 480});
+        });
+    } catch (const std::runtime_error& error) {
+        GTEST_SKIP() << error.what();
+    }
+    const ScreensReport report = DrawScreens(*session, root / "shots");
+    const std::vector<std::string> errors = session->Errors();
+    session.reset();
+
+    EXPECT_EQ(report.failures, std::vector<std::string>{});
+    EXPECT_EQ(errors, std::vector<std::string>{});
+    std::vector<std::string> expected{"MasterScene", "MainScreenScene", "CloudTransition", "InGameScene",
+                                      "LostLevelPopup-StuckBubble"};
+    boost::mp11::mp_for_each<boost::describe::describe_enumerators<PopupType>>([&](auto enumerator) {
+        const std::string name = enumerator.name;
+        // The tutorials' popups are drawn with their tutorials' steps.
+        if (enumerator.value != PopupType::None && name.find("Tutorial") == std::string::npos) {
+            expected.push_back(name);
+        }
+    });
+    std::vector<std::string> drawn = report.pictures;
+    std::ranges::sort(expected);
+    std::ranges::sort(drawn);
+    EXPECT_EQ(drawn, expected);
+
+    const auto load = [&](const std::string& name) {
+        return quill::SdlImageCodec{}.Load(root / "shots" / (name + ".png")).value_or(quill::Image{});
+    };
+    const quill::Image mainScreen = load("MainScreenScene");
+    const quill::Image inGame = load("InGameScene");
+    ASSERT_EQ(mainScreen.width, 270);
+    ASSERT_EQ(mainScreen.height, 480);
+    EXPECT_GT(ChangedShare(mainScreen, inGame), 0.5) << "the two scenes look alike";
+    for (const std::string& popup :
+         {"StartLevelPopup", "MainScreenSettingsPopup", "GiftPopup", "NoCoinsPopup"}) {
+        EXPECT_GT(ChangedShare(load(popup), mainScreen), 0.2) << popup << " hardly covers the main screen";
+    }
+    for (const std::string& popup :
+         {"PauseLevelPopup", "LostLevelPopup", "WinLevelPopup", "SkuPurchasePopup"}) {
+        EXPECT_GT(ChangedShare(load(popup), inGame), 0.2) << popup << " hardly covers the level";
+    }
+    EXPECT_GT(ChangedShare(load("LostLevelPopup"), load("LostLevelPopup-StuckBubble")), 0.0)
+        << "the two ways of losing read the same";
+    std::filesystem::remove_all(root);
+}
+
+} // namespace
+} // namespace quillmoor::playtest
