@@ -15,6 +15,10 @@
 #include "popups/level/StartLevelPopupView.h"
 #include "popups/level/WinLevelPopupView.h"
 #include "popups/settings/MainScreenSettingsPopupView.h"
+#include "popups/tutorials/DragTutorialPopupView.h"
+#include "popups/tutorials/InGameBoostFtTutorialPopupView.h"
+#include "popups/tutorials/PcFtTutorialPopupView.h"
+#include "popups/tutorials/TutorialPopupViews.h"
 
 namespace quillmoor {
 
@@ -38,6 +42,12 @@ void RegisterPopupsComponents(quill::ComponentRegistry& registry) {
     registry.Register<WinLevelPopupView>("WinLevelPopupView");
     registry.Register<PauseLevelPopupView>("PauseLevelPopupView");
     registry.Register<QuitLevelConfirmationPopupView>("QuitLevelConfirmationPopupView");
+
+    registry.Register<DragTutorialPopupView>("DragTutorialPopupView");
+    registry.Register<PcFtTutorialPopupView>("PcFtTutorialPopupView");
+    registry.Register<BombsCreationTutorialPopupView>("BombsCreationTutorialPopupView");
+    registry.Register<InGameBoostFtTutorialPopupView>("InGameBoostFtTutorialPopupView");
+    registry.Register<LeafsMissionFtTutorialPopupView>("LeafsMissionFtTutorialPopupView");
 }
 
 } // namespace quillmoor
