@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +15,9 @@ namespace quillmoor {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// The levels of the first episode, which share one frame.
+constexpr std::int32_t EPISODE_ONE_LAST_LEVEL = 9;
 
 // The levels as the designers drew them, in file-name order.
 std::vector<std::pair<std::string, LevelData>> AuthoredLevels() {
@@ -111,17 +115,51 @@ TEST(AuthoredLevelsTest, StartBoardsAreFullAndHoldNoMatch) {
     }
 }
 
-TEST(AuthoredLevelsTest, NineColumnsAndAThreeByThreeShooterInTheLowerMiddle) {
+// Episode 1 teaches on one frame: nine columns and the shooter's block at the bottom centre.
+TEST(AuthoredLevelsTest, EpisodeOneHasNineColumnsAndTheShooterInTheLowerMiddle) {
     constexpr int COLUMNS = 9;
     constexpr int SHOOTER_SIDE = 3;
     constexpr int SHOOTER_LEFT = (COLUMNS - SHOOTER_SIDE) / 2;
     for (const auto& [file, level] : AuthoredLevels()) {
+        if (level.levelNumber > EPISODE_ONE_LAST_LEVEL) {
+            continue;
+        }
         EXPECT_EQ(level.gridSize.x, COLUMNS) << file;
         for (const CellSetupState& cell : level.boardCellsStates) {
             const BoardIndex at = cell.BoardIndex;
             const bool inShooter =
                 at.x >= SHOOTER_LEFT && at.x < SHOOTER_LEFT + SHOOTER_SIDE && at.y < SHOOTER_SIDE;
             EXPECT_EQ(cell.IsAssignedToPc, inShooter) << file << " " << at.ToString();
+        }
+    }
+}
+
+// Wherever a level puts the shooter, its area is one 3x3 block on the bottom row, big enough for the
+// shooter and the tappable next bubble; and no fill cell touches it, since a shot stopped by a bubble
+// beside the area would stop inside it and lose the level on a careless sideways aim.
+TEST(AuthoredLevelsTest, TheShootersAreaIsAThreeByThreeBlockOnTheBottomWithNoBubblesBesideIt) {
+    constexpr int SHOOTER_SIDE = 3;
+    for (const auto& [file, level] : AuthoredLevels()) {
+        std::optional<BoardIndex> corner;
+        for (const CellSetupState& cell : level.boardCellsStates) {
+            if (cell.IsAssignedToPc && (!corner || cell.BoardIndex.x < corner->x ||
+                                        (cell.BoardIndex.x == corner->x && cell.BoardIndex.y < corner->y))) {
+                corner = cell.BoardIndex;
+            }
+        }
+        ASSERT_TRUE(corner.has_value()) << file;
+        EXPECT_EQ(corner->y, 0) << file << ": the shooter stands on the bottom row";
+        const auto inArea = [&](BoardIndex at) {
+            return at.x >= corner->x && at.x < corner->x + SHOOTER_SIDE && at.y >= corner->y &&
+                   at.y < corner->y + SHOOTER_SIDE;
+        };
+        for (const CellSetupState& cell : level.boardCellsStates) {
+            const BoardIndex at = cell.BoardIndex;
+            EXPECT_EQ(cell.IsAssignedToPc, inArea(at)) << file << " " << at.ToString();
+            const bool besideArea = !inArea(at) && at.x >= corner->x - 1 &&
+                                    at.x <= corner->x + SHOOTER_SIDE && at.y <= corner->y + SHOOTER_SIDE;
+            EXPECT_FALSE(besideArea && cell.FillCell)
+                << file << " " << at.ToString() << " is a fill cell beside the shooter's area";
         }
     }
 }
