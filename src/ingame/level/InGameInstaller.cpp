@@ -48,6 +48,7 @@
 #include "ingame/shooting/UserShooterDataService.h"
 #include "ingame/shooting/powerbar/PowerBarInstaller.h"
 #include "ingame/shooting/powerups/PowerUpShotsInstaller.h"
+#include "tutorials/ingame/InGameTutorialsInstaller.h"
 
 namespace quillmoor {
 
@@ -62,6 +63,7 @@ void InGameCommandsInstaller(quill::Container& container) {
     Async::BindCommand<UserMoveCommandAsync>(container);
     Async::BindCommand<HandleBoardChainReactionCommandAsync>(container);
     Async::BindCommandWithResult<BubbleSetupData, GenerateNewUserBubbleStateCommand>(container);
+    InstallInGameTutorialCommands(container);
 }
 
 /// The plain services in binding order: the container creates and initialises them in this order, and
@@ -115,6 +117,7 @@ void InstallInGame(quill::Container& container, quill::Scene&) {
 void InstallInGameSettings(quill::Container& container, quill::Scene&) {
     BindSettingsRecord<BoardGravitySettings>(container, "BoardGravitySettings");
     BindSettingsRecord<BubblesGenerateSettings>(container, "BubblesGenerateSettings");
+    InstallInGameTutorialSettings(container);
     InstallBoardViews(container);
 }
 

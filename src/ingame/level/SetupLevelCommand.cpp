@@ -35,6 +35,9 @@ void SetupLevelCommand::Execute() {
     _bubblesFactory->StartLevel(StartBubbles(level));
     _shooterPosition->Init();
     _shots->Init();
+    // Left running: on level 1 its first tutorial holds the slot before the shooter makes its first
+    // bubbles, whose colours depend on it.
+    (void)_levelStartTutorials->Create()->SetLevel(level.levelNumber).SetPcType(level.Pc).Execute();
     _shooter->Init(level.Pc);
     _powerUp->Init(level.Pc);
 

@@ -21,17 +21,19 @@
 #include "master/playerdata/userstate/TutorialUserState.h"
 #include "master/shell/scenes/IScenesLoadManager.h"
 #include "master/shell/upperbars/IUpperBarsManager.h"
+#include "tutorials/ingame/PlayTutorialByLevelStartedCommandAsync.h"
 
 namespace quillmoor {
 
-/// Builds a level in a fixed order (board, portals, tiles, moves, missions, start bubbles), takes a life
-/// once the next-level tutorial is recorded, and puts the level into play.
+/// Builds a level in a fixed order (board, portals, tiles, moves, missions, start bubbles), starts the
+/// level-start tutorials, takes a life once the next-level tutorial is recorded, and puts the level into
+/// play.
 class SetupLevelCommand final : public Marrowfield::Commands::CommandImmediate<SetupLevelCommand> {
 public:
     explicit SetupLevelCommand(quill::Injector& in)
         : _upperBars(in), _cells(in), _layout(in), _spawn(in), _tiles(in), _moves(in), _missions(in),
           _missionPanel(in), _bubblesFactory(in), _avatar(in), _shooterPosition(in), _shots(in), _shooter(in),
-          _powerUp(in), _life(in), _tutorials(in), _analytics(in), _state(in) {}
+          _powerUp(in), _life(in), _tutorials(in), _analytics(in), _state(in), _levelStartTutorials(in) {}
 
     SetupLevelCommand& SetData(const LevelData& levelData) {
         _levelData = &levelData;
@@ -59,6 +61,7 @@ private:
     quill::Injected<TutorialUserState> _tutorials;
     quill::Injected<IInGameAnalyticsService> _analytics;
     quill::Injected<IInGameStateActionsService> _state;
+    quill::Injected<PlayTutorialByLevelStartedCommandAsync::Factory> _levelStartTutorials;
     const LevelData* _levelData = nullptr;
 };
 

@@ -32,7 +32,7 @@ UserShooterManager::UserShooterManager(quill::Node& node, quill::Injector& in)
       _shotDirectionValidationService(in), _shooterPositionService(in), _pcShootingBehavioursProvider(in),
       _shotCalculationService(in), _pcPowerUpRewardService(in),
       _explosionCandidateBubblesIndicationsService(in), _bubblesColorsViewSettings(in),
-      _boardElementsSprites(in), _input(in), _tweens(in) {}
+      _boardElementsSprites(in), _input(in), _tweens(in), _bombsCreationTutorial(in) {}
 
 UserShooterManager::~UserShooterManager() = default;
 
@@ -157,6 +157,7 @@ void UserShooterManager::HandleUserTouch(ShootingAreaTouchType type) {
     case ShootingAreaTouchType::CLICK_ON_SHOOTER:
         if (_shouldAllowBubbleSwitching && _pcShootingBehaviour != nullptr) {
             (void)Scope().Run(_pcShootingBehaviour->SwitchCurrentBubbleWithNextBubble());
+            (void)_bombsCreationTutorial->Create()->Execute();
         }
         break;
     default:

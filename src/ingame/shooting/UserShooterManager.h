@@ -6,6 +6,7 @@
 #include "ingame/shooting/AimPieceView.h"
 #include "ingame/shooting/IShotCalculationService.h"
 #include "ingame/shooting/IUserShooterManager.h"
+#include "tutorials/ingame/PlayBombsCreationTutorialCommandAsync.h"
 
 #include <boost/describe.hpp>
 #include <memory>
@@ -130,6 +131,7 @@ private:
     quill::Injected<BoardElementsSpritesProvider> _boardElementsSprites;
     quill::Injected<quill::Input> _input;
     quill::Injected<quill::TweenRunner> _tweens;
+    quill::Injected<PlayBombsCreationTutorialCommandAsync::Factory> _bombsCreationTutorial;
 
     Props _props;
     std::shared_ptr<PcBehaviourBase> _pcShootingBehaviour;

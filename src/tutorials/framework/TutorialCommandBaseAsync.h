@@ -20,6 +20,9 @@ namespace quillmoor {
 /// each, once it is free to, asks whether it should play, announces itself, plays, is recorded once in
 /// the player's finished list and announces its end. A tutorial names its type, its test and its steps.
 ///
+/// A tutorial whose test waited asks again when another has taken the slot in the meantime, so that
+/// tutorials never play over each other.
+///
 /// Its run holds the active-tutorial slot, and the overlay during the play step, through guards: when
 /// the test or a step fails, or the scene that started the tutorial unloads and cancels it, the slot is
 /// given back and the overlay cleared, and the tutorial is not recorded. Input locks a step takes are its
@@ -63,14 +66,20 @@ private:
 
 template <class TCommand>
 quill::Task<> TutorialCommandBaseAsync<TCommand>::ExecuteAsync() {
-    if (IsThereActiveTutorial()) {
-        co_await quill::WaitUntil(
-            [data = _tutorialData.Get()] { return data->ActiveTutorial() == TutorialType::NONE; });
-    }
-    // The slot is taken only after the test: a test that waits may find it taken again by then, and the
-    // last tutorial to take it holds it.
-    if (!co_await ShouldPlayTutorial()) {
-        co_return;
+    while (true) {
+        if (IsThereActiveTutorial()) {
+            co_await quill::WaitUntil(
+                [data = _tutorialData.Get()] { return data->ActiveTutorial() == TutorialType::NONE; });
+        }
+        if (!co_await ShouldPlayTutorial()) {
+            co_return;
+        }
+        // A test that waits (for a move to end) may find the slot taken by then. Two tutorials at once
+        // would both hold the input while one overlay shows only the later one, so this one asks again
+        // once the slot is free.
+        if (!IsThereActiveTutorial()) {
+            break;
+        }
     }
     _analytics->SendEvent(StartedTutorialAnalyticsEvent{GetTutorialType()});
     ActiveTutorialGuard slot{*_actions, *_tutorialData, GetTutorialType()};

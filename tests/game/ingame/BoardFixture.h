@@ -65,10 +65,14 @@ protected:
         for (int frame = 0; frame < MAX_LOAD_FRAMES && !constant.IsDone(); ++frame) {
             Frame();
         }
+        // Signed in as start-up leaves the player, so that what the level stores has somewhere to go.
+        ShellContent::SignIn(*master, [this] { Frame(); });
+        ShellContent::MeetEveryLevelLesson(*master);
     }
 
-    /// Loads (or loads afresh) the in-game scene with one of the levels and waits until it is in play.
-    void PlayLevel(int levelNumber) {
+    /// Loads (or loads afresh) the in-game scene with one of the levels and waits until it is in play;
+    /// then, unless told not to, lets the level-start lessons play out.
+    void PlayLevel(int levelNumber, bool passTutorials = true) {
         const auto data = std::make_shared<InGameSetupData>(levelNumber);
         const bool reload = engine->GetWorld().FindScene("InGameScene") != nullptr;
         const auto loaded = reload ? scenes->ReloadScene(SceneType::IN_GAME, data)
@@ -78,6 +82,14 @@ protected:
         }
         inGame = engine->GetWorld().FindScene("InGameScene");
         ASSERT_NE(inGame, nullptr) << ::testing::PrintToString(errors);
+        if (passTutorials) {
+            PassLevelStartTutorials();
+        }
+    }
+
+    /// Lets the level-start lessons play out as a player who closes each popup once it has opened.
+    void PassLevelStartTutorials() {
+        ShellContent::PassLessons(*master, [this] { Frame(); }, MAX_LOAD_FRAMES);
     }
 
     /// The text of one of the game's own levels, "001.level" and so on.

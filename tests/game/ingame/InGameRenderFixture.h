@@ -57,9 +57,12 @@ protected:
         master->GetContainer().Resolve<IAudioManager>().Init();
         auto& scenes = master->GetContainer().Resolve<IScenesLoadManager>();
         DrawUntil(scenes.LoadAllConstantScenesAsync());
+        ShellContent::SignIn(*master, [this] { (void)Draw(); });
+        ShellContent::MeetEveryLevelLesson(*master);
         DrawUntil(scenes.LoadScene(SceneType::IN_GAME, std::make_shared<InGameSetupData>(levelNumber)));
         inGame = engine->GetWorld().FindScene("InGameScene");
         ASSERT_NE(inGame, nullptr) << ::testing::PrintToString(errors);
+        ShellContent::PassLessons(*master, [this] { (void)Draw(); }, MAX_LOAD_FRAMES);
     }
     void TearDown() override {
         // The engine flushes the backend as it goes, so it goes first.

@@ -5,10 +5,15 @@
 #include "engine/scene/Scene.h"
 #include "master/playerdata/database/IDataBaseService.h"
 #include "master/playerdata/userstate/IUserStateService.h"
+#include "master/playerdata/userstate/TutorialUserState.h"
 #include "master/shell/Game.h"
+#include "master/shell/popups/IPopupsService.h"
 #include "platform/local_backend/LocalBackend.h"
 #include "platform/local_backend/LocalNotifications.h"
+#include "tutorials/framework/TutorialDataService.h"
 
+#include <boost/describe/enumerators.hpp>
+#include <boost/mp11/algorithm.hpp>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -94,6 +99,32 @@ public:
         }
         if (!container.Resolve<IUserStateService>().GetUser()) {
             throw std::runtime_error("the test's player could not sign in");
+        }
+    }
+
+    /// Records every lesson of a level as met, so that none interrupts a test; the main screen's lesson
+    /// stays unmet, so that a level start takes no life. Level 1 still teaches dragging at every start.
+    static void MeetEveryLevelLesson(quill::Scene& master) {
+        auto& finished = master.GetContainer().Resolve<TutorialUserState>().FinishedTutorials;
+        finished.clear();
+        boost::mp11::mp_for_each<boost::describe::describe_enumerators<TutorialType>>(
+            [&finished](auto tutorial) {
+                if (tutorial.value != TutorialType::NONE && tutorial.value != TutorialType::NEXT_LEVEL) {
+                    finished.push_back(tutorial.value);
+                }
+            });
+    }
+
+    /// Runs frames while a lesson plays, closing each popup it opens, as a player would; at most
+    /// `maxFrames`.
+    static void PassLessons(quill::Scene& master, const std::function<void()>& frame, int maxFrames) {
+        auto& tutorials = master.GetContainer().Resolve<ITutorialServiceDataProvider>();
+        auto& popups = master.GetContainer().Resolve<IPopupsService>();
+        for (int i = 0; i < maxFrames && tutorials.ActiveTutorial() != TutorialType::NONE; ++i) {
+            for (const PopupType popup : popups.GetAllActivePopups()) {
+                (void)popups.ClosePopup(popup);
+            }
+            frame();
         }
     }
 };

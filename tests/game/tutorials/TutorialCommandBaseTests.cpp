@@ -122,18 +122,23 @@ TEST_F(TutorialCommandBaseTest, AFailureGivesBackTheSlotTheLockAndTheOverlayAndR
     }
 }
 
-TEST_F(TutorialCommandBaseTest, ATutorialThatFailsLeavesTheSlotToATutorialThatTookItSince) {
-    // The power-up tutorial's test waits, so it can take the slot while another holds it.
+TEST_F(TutorialCommandBaseTest,
+       ATutorialWhoseTestWaitedPlaysOnlyOnceTheOneThatTookTheSlotMeanwhileHasFailed) {
+    // The power-up tutorial's test waits, so another tutorial can take the slot before it answers.
     auto later = Play({.type = TutorialType::FT_ICE_POWER_UP, .testFrames = 5, .playFor = 300ms});
     auto failing = Play({.type = TutorialType::BOMBS_EXPLOSION, .playFor = 100ms, .failInPlay = true});
     RunFor(60ms);
-    ASSERT_EQ(Slot(), TutorialType::FT_ICE_POWER_UP) << "the last to take it holds it";
+    EXPECT_EQ(Slot(), TutorialType::BOMBS_EXPLOSION) << "not played over the one that holds the slot";
+    EXPECT_EQ(IndexOf("play FT_ICE_POWER_UP slot=FT_ICE_POWER_UP"), -1);
     RunFor(100ms);
     ASSERT_TRUE(failing.IsFailed());
-    EXPECT_EQ(Slot(), TutorialType::FT_ICE_POWER_UP);
+    RunFor(100ms);
+    EXPECT_EQ(Slot(), TutorialType::FT_ICE_POWER_UP) << "asked again once the slot was free";
+    EXPECT_EQ(std::count(Lines().begin(), Lines().end(), "test FT_ICE_POWER_UP slot=NONE"), 2);
     RunFor(300ms);
     EXPECT_TRUE(later.IsDone());
     EXPECT_EQ(Slot(), TutorialType::NONE);
+    EXPECT_EQ(Finished(), std::vector<TutorialType>{TutorialType::FT_ICE_POWER_UP});
 }
 
 TEST_F(TutorialCommandBaseTest, UnloadingTheTutorialsSceneMidStepFreesTheSlotTheLockAndTheHandForTheNext) {

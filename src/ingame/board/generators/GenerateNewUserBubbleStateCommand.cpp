@@ -33,9 +33,11 @@ quill::Task<BubbleSetupData> GenerateNewUserBubbleStateCommand::ExecuteAsync() {
 }
 
 quill::Task<BubbleColor> GenerateNewUserBubbleStateCommand::DrawColor(const LevelMissionData& mission) {
-    // The first two bubbles of the drag-and-shoot lesson carry the colour its first mission asks for.
+    // The first two bubbles of the drag-and-shoot lesson carry the colour its first mission asks for; a
+    // first mission that names no colour (flowers, leafs, any bubble) forces none.
     if (_tutorials->ActiveTutorial() == TutorialType::DRAG_AND_SHOOT && _moves->MovesCount() == 0 &&
-        !mission.missionElements.empty()) {
+        !mission.missionElements.empty() &&
+        mission.missionElements[0].type == MissionElementType::EXPLODE_COLOR) {
         co_return mission.missionElements[0].color;
     }
     // The weights read the board of a later frame, once a starting chain reaction has begun.

@@ -21,6 +21,7 @@ quill::Task<> UserMoveCommandAsync::ExecuteAsync() {
     _feedbackLabels->ResetExplosionsCounter();
     _userMoves->SetUserMoveFinished();
     _inputsActivation->Create()->Execute();
+    (void)_afterMoveTutorials->Create()->Execute();
     _explosions->ResetDataOnMoveFinished();
     _switchArrows->NotifyMoveFinished();
 }

@@ -12,6 +12,7 @@
 #include "ingame/shooting/UpdateUserInputsActivationCommand.h"
 #include "ingame/shooting/powerbar/IPcPowerUpActionsService.h"
 #include "ingame/shooting/powerups/ISwitchBubbleArrowsActionService.h"
+#include "tutorials/ingame/PlayTutorialsAfterMoveFinishedCommandAsync.h"
 
 namespace quillmoor {
 
@@ -21,7 +22,7 @@ public:
     explicit UserMoveCommandAsync(quill::Injector& in)
         : CommandAsync(in), _movesCounter(in), _movesView(in), _userMoves(in), _feedbackLabels(in),
           _explosions(in), _chainReaction(in), _movesAnalytics(in), _winOrLost(in), _inputsActivation(in),
-          _powerUp(in), _switchArrows(in) {}
+          _powerUp(in), _switchArrows(in), _afterMoveTutorials(in) {}
 
     UserMoveCommandAsync& SetMoveBubble(BubbleStateData* moveBubble) {
         _moveBubble = moveBubble;
@@ -42,6 +43,7 @@ private:
     quill::Injected<UpdateUserInputsActivationCommand::Factory> _inputsActivation;
     quill::Injected<IPcPowerUpActionsService> _powerUp;
     quill::Injected<ISwitchBubbleArrowsActionService> _switchArrows;
+    quill::Injected<PlayTutorialsAfterMoveFinishedCommandAsync::Factory> _afterMoveTutorials;
     BubbleStateData* _moveBubble = nullptr;
 };
 

@@ -9,6 +9,7 @@
 #include "ingame/level/popups/LostLevelPopupListener.h"
 #include "ingame/level/popups/PauseLevelPopupListener.h"
 #include "ingame/level/popups/QuitLevelConfirmationPopupListener.h"
+#include "ingame/level/popups/TutorialPopupListeners.h"
 #include "ingame/level/popups/WinLevelPopupListener.h"
 
 namespace quillmoor {
@@ -20,6 +21,11 @@ void InstallInGamePopupListeners(quill::Container& container) {
     container.Bind<WinLevelPopupListener, IWinLevelPopupListener>();
     container.Bind<QuitLevelConfirmationPopupListener, IQuitLevelConfirmationPopupListener>();
     container.Bind<InGameSkuPurchasePopupListener, IInGameSkuPurchasePopupListener>();
+    container.Bind<DragTutorialPopupListener, IDragTutorialPopupListener>();
+    container.Bind<PcFtTutorialPopupListener, IPcFtTutorialPopupListener>();
+    container.Bind<BombsCreationTutorialPopupListener, IBombsCreationTutorialPopupListener>();
+    container.Bind<InGameBoostFtTutorialPopupListener, IInGameBoostFtTutorialPopupListener>();
+    container.Bind<LeafsMissionFtTutorialPopupListener, ILeafsMissionFtTutorialPopupListener>();
     Commands::CommandBinderExtensions::BindCommandWithImmediateResult<CoinsPurchaseErrorType,
                                                                       InGameCoinsPurchaseCommand>(container);
 }

@@ -57,6 +57,10 @@ quill::Task<> PcPowerUpActionsService::PlayAddPowerUp(PcPowerUpActionsService* s
 void PcPowerUpActionsService::HandlePowerUp() {
     const bool isFull = _powerProgressValue >= 1.0f;
     _shooter->SetIsPcOnPowerUp(isFull);
+    if (isFull) {
+        // Once the power-up tutorial is recorded, a start does nothing.
+        (void)_powerUpTutorial->Create()->SetPc(_pcType).Execute();
+    }
 }
 
 void PcPowerUpActionsService::MoveFinished(bool hasPowerUpUsed) {

@@ -14,6 +14,7 @@
 #include "ingame/shooting/powerbar/IPowerUpProgressViewManager.h"
 #include "master/playerdata/gifts/A2BViewSettings.h"
 #include "tutorials/InGameTutorialSettings.h"
+#include "tutorials/ingame/FtPowerUpBubbleCommandAsync.h"
 
 #include <vector>
 
@@ -31,7 +32,7 @@ public:
     explicit PcPowerUpActionsService(quill::Injector& in)
         : _inputLocks(in), _a2bViewSettings(in), _cells(in), _a2b(in), _progressView(in), _data(in),
           _inGameState(in), _explosions(in), _shooter(in), _tutorialSettings(in), _levelData(in),
-          _scope(in.Scope()) {}
+          _powerUpTutorial(in), _scope(in.Scope()) {}
 
     void Initialize() override;
     void Init(PcType pc) override;
@@ -57,6 +58,7 @@ private:
     quill::Injected<IUserShooterManager> _shooter;
     quill::Injected<InGameTutorialSettings> _tutorialSettings;
     quill::Injected<ILevelDataProvider> _levelData;
+    quill::Injected<FtPowerUpBubbleCommandAsync::Factory> _powerUpTutorial;
     quill::TaskScope& _scope;
     quill::Subscription _exploded;
     float _powerProgressValue = 0.0f;

@@ -1,6 +1,5 @@
 #include "ingame/shooting/powerbar/PowerBarInstaller.h"
 
-#include "core/SettingsRecordBinding.h"
 #include "engine/content/ContentStore.h"
 #include "engine/content/Record.h"
 #include "engine/injection/Container.h"
@@ -19,7 +18,6 @@ void InstallPowerBar(quill::Container& container) {
     container.Bind<PcPowerUpActionsService, IPcPowerUpActionsService>();
     container.Bind<PcPowerUpDataService, IPcPowerUpDataProvider, IPcPowerUpDataSetter>();
     container.Bind<PcPowerUpRewardService, IPcPowerUpRewardService>();
-    BindSettingsRecord<InGameTutorialSettings>(container, "InGameTutorialSettings");
 }
 
 void RegisterPowerBarComponents(quill::ComponentRegistry& registry) {

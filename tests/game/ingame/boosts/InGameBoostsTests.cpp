@@ -60,8 +60,6 @@ protected:
 
     void SetUp() override {
         LoadLevel(LevelText());
-        RunUntil(Master<IDataBaseService>().InitializeDatabaseAsync());
-        RunUntil(Master<IUserStateService>().InitAsync());
         Master<TutorialUserState>().AddTutorialToFinishedList(TutorialType::NEXT_LEVEL);
         Unlock(true);
         SetStock(InGameBoostType::LINE_BOOST, 2);

@@ -27,8 +27,9 @@ _- s- s- s- _-
 
 class ShooterColorGeneratorTest : public BoardFixture {
 protected:
+    virtual std::string LevelText() const { return LEVEL; }
     void SetUp() override {
-        LoadLevel(LEVEL);
+        LoadLevel(LevelText());
         log.OnLogReceived.connect(
             [this](quill::LogLevel, const std::string& text) { lines.push_back(text); });
     }
@@ -63,6 +64,25 @@ TEST_F(ShooterColorGeneratorTest, TheDragAndShootLessonHandsTheFirstMissionColou
     ASSERT_TRUE(done.IsDone()) << "no wait before a forced colour";
     EXPECT_EQ(drawn.color, BubbleColor::PINK);
     EXPECT_EQ(drawn.lifeCycle, BubbleLifeCycleType::BIRDS);
+}
+
+/// The same board, its first goal any bubble at all.
+class ShooterColorGeneratorAnyMissionTest : public ShooterColorGeneratorTest {
+protected:
+    std::string LevelText() const override {
+        std::string text = LEVEL;
+        text.replace(text.find("EXPLODE_COLOR PINK"), std::string{"EXPLODE_COLOR PINK"}.size(),
+                     "EXPLODE_ANY");
+        return text;
+    }
+};
+
+TEST_F(ShooterColorGeneratorAnyMissionTest, TheDragAndShootLessonForcesNoColourWhenTheFirstGoalNamesNone) {
+    master->GetContainer().Resolve<ITutorialServiceDataSetter>().SetActiveTutorial(
+        TutorialType::DRAG_AND_SHOOT);
+    const BubbleColor drawn = Draw().color;
+    EXPECT_NE(drawn, BubbleColor::NA);
+    EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
 }
 
 TEST_F(ShooterColorGeneratorTest, AColourHandedTwiceInARowIsNeverDrawnAndTheChancesAreLogged) {

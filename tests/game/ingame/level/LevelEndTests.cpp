@@ -42,10 +42,7 @@ protected:
     /// its life and reward.
     void Load(const std::string& levelText) {
         LoadLevels({levelText});
-        auto& masterContainer = master->GetContainer();
-        RunUntilDone(masterContainer.Resolve<IDataBaseService>().InitializeDatabaseAsync());
-        RunUntilDone(masterContainer.Resolve<IUserStateService>().InitAsync());
-        ASSERT_TRUE(masterContainer.Resolve<IUserStateService>().GetUser());
+        ASSERT_TRUE(master->GetContainer().Resolve<IUserStateService>().GetUser());
         PlayLevel(1);
     }
     template <class TTask>

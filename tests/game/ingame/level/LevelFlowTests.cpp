@@ -77,13 +77,6 @@ protected:
         ASSERT_TRUE(task.IsDone());
     }
 
-    /// Signs the player in, as start-up does, so that the user sections can be written.
-    void SignIn() {
-        RunUntilDone(Master<IDataBaseService>().InitializeDatabaseAsync());
-        RunUntilDone(Master<IUserStateService>().InitAsync());
-        ASSERT_TRUE(Master<IUserStateService>().GetUser());
-    }
-
     /// The lives as stored in the player's document.
     double StoredLives() {
         const auto read = backend->Documents().Get(UserStateService::USERS_COLLECTION_ID,
@@ -98,8 +91,8 @@ protected:
     /// Starts the level and replays it (a new scene each time), checking the lives after each start.
     void PlayTwiceCountingLives(bool nextLevelFinished, int livesAfterStart, int livesAfterReplay,
                                 int writesPerStart) {
-        LoadLevels({Level("20", SETTLED_GRID)});
-        SignIn();
+        // Level 1 would also record its drag lesson at every start; level 2 teaches nothing here.
+        LoadLevels({Level("20", SETTLED_GRID), Level("20", SETTLED_GRID)});
         if (nextLevelFinished) {
             Master<TutorialUserState>().AddTutorialToFinishedList(TutorialType::NEXT_LEVEL);
         }
@@ -113,13 +106,13 @@ protected:
         // Lives refill continuously; the stored count folds in the refill of the test's few seconds.
         constexpr double REFILL_SINCE_START = 0.01;
 
-        PlayLevel(1);
+        PlayLevel(2);
         Frames(WRITE_FRAMES);
         EXPECT_EQ(life.GetCurrentUserLifeGamesCount(), livesAfterStart);
         EXPECT_NEAR(StoredLives(), livesAfterStart, REFILL_SINCE_START);
         EXPECT_EQ(writes, writesPerStart);
 
-        PlayLevel(1);
+        PlayLevel(2);
         Frames(WRITE_FRAMES);
         EXPECT_EQ(life.GetCurrentUserLifeGamesCount(), livesAfterReplay);
         EXPECT_NEAR(StoredLives(), livesAfterReplay, REFILL_SINCE_START);

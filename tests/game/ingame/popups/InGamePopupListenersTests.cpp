@@ -45,8 +45,6 @@ protected:
         // A second level, so that the main screen a case goes back to finds the player's next level.
         LoadLevels({LEVEL, LEVEL});
         PlayLevel(1);
-        RunUntil(Master<IDataBaseService>().InitializeDatabaseAsync());
-        RunUntil(Master<IUserStateService>().InitAsync());
         Master<TutorialUserState>().AddTutorialToFinishedList(TutorialType::NEXT_LEVEL);
     }
 

@@ -1,10 +1,13 @@
 #include "../MissionFakes.h"
 #include "PowerBarFakes.h"
+#include "commands/CommandBinderExtensions.h"
 #include "core/InputLockService.h"
 #include "engine/core/Random.h"
 #include "ingame/board/cells/CellsDataService.h"
+#include "ingame/level/moves/UserMovesDataService.h"
 #include "ingame/shooting/powerbar/PcPowerUpActionsService.h"
 #include "ingame/shooting/powerbar/PcPowerUpDataService.h"
+#include "master/playerdata/userstate/TutorialUserState.h"
 #include "support/TaskTestLoop.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +48,19 @@ public:
         container.Bind<CellsDataService, ICellsDataProvider, ICellsDataSetter>();
         container.Bind<PcPowerUpDataService, IPcPowerUpDataProvider, IPcPowerUpDataSetter>();
         container.Bind<PcPowerUpActionsService, IPcPowerUpActionsService>();
+        // A full bar starts the power-up lesson; this player has had it, so it ends at its test.
+        container.Bind<UnsavedUserStates, IUserStateService>();
+        container.Bind<TutorialUserState>();
+        container.Bind<UnsentAnalytics, IAnalyticsService>();
+        container.Bind<TutorialDataService, ITutorialServiceDataProvider, ITutorialServiceDataSetter>();
+        container.Bind<TutorialActionsService, ITutorialActionsService>();
+        container.BindInstance<ITutorialViewManager>(overlay);
+        container.BindInstance<IPcAvatarManager>(avatar);
+        container.BindInstance<IShooterPositionService>(shooterPosition);
+        container.BindInstance<ITapDetectorUserInputUtil>(taps);
+        container.BindInstance(viewSettings);
+        container.Bind<UserMovesDataService, IUserMovesDataProvider, IUserMovesDataSetter>();
+        Commands::CommandAsyncBinderExtensions::BindCommand<FtPowerUpBubbleCommandAsync>(container);
     }
 
     PcPowerUpActionsService& Start() {
@@ -53,6 +69,7 @@ public:
         auto& cells = container.Resolve<ICellsDataSetter>();
         cells.SetCellSize(1.0f);
         cells.SetGridLeftBottomCornerPosition({-2.0f, -3.0f});
+        container.Resolve<TutorialUserState>().AddTutorialToFinishedList(TutorialType::FT_FIRE_POWER_UP);
         auto& bar = container.Resolve<PcPowerUpActionsService>();
         bar.Init(PcType::FIRE);
         return bar;
@@ -83,6 +100,11 @@ public:
     FakeExplosions explosions;
     FakeShooter shooter;
     FakeLevel level;
+    SilentOverlay overlay;
+    FakeAvatar avatar;
+    FixedShooterPosition shooterPosition;
+    NoTaps taps;
+    InGameTutorialViewSettings viewSettings;
     quill::Container container;
 };
 

@@ -5,11 +5,16 @@
 #include "engine/tasks/Waits.h"
 #include "ingame/board/bubbles/BubbleStateData.h"
 #include "ingame/level/state/IInGameStateProvider.h"
+#include "ingame/shooting/IShooterPositionService.h"
 #include "ingame/shooting/IUserShooterManager.h"
 #include "ingame/shooting/powerbar/IPcAvatarManager.h"
 #include "ingame/shooting/powerbar/IPcPowerUpEffectsViewManager.h"
 #include "ingame/shooting/powerbar/IPowerUpProgressViewManager.h"
 #include "ingame/shooting/powerbar/IShooterPowerUpAnimationManager.h"
+#include "master/playerdata/analytics/IAnalyticsService.h"
+#include "master/playerdata/userstate/IUserStateService.h"
+#include "master/shell/input/TapDetectorUserInputUtil.h"
+#include "tutorials/overlay/ITutorialViewManager.h"
 
 #include <vector>
 
@@ -121,6 +126,61 @@ public:
     }
     int played = 0;
     quill::TaskScope scope;
+};
+
+// What the power-up lesson, which a full bar starts, needs besides the bar's own collaborators.
+
+/// An overlay that draws nothing.
+class SilentOverlay final : public ITutorialViewManager {
+public:
+    glm::vec2 HandPosition() const override { return {}; }
+    quill::Task<> ShowHand(glm::vec2, bool) override { co_return; }
+    void PlayHandMovementAnimation(glm::vec2, glm::vec2) override {}
+    void PlayHandClickingAnimation() override {}
+    void HideHand() override {}
+    void ToggleDarkBg(bool) override {}
+    void ShowHighlightAreas(std::vector<HighlightData>) override {}
+    void HideAllHighlightArea() override {}
+    void ShowTooltip(std::string, glm::vec2) override {}
+    void HideTooltip() override {}
+    void HideAll() override {}
+};
+
+/// A player nobody has signed in: sections are kept in memory only.
+class UnsavedUserStates final : public IUserStateService {
+public:
+    explicit UnsavedUserStates(quill::Injector&) {}
+    std::optional<quill::CloudAccount> GetUser() const override { return std::nullopt; }
+    const UserState* GetUserState() const override { return nullptr; }
+    bool HasInitialized() const override { return true; }
+    void SyncUserState(const UserStateSection&) override {}
+    quill::TaskHandle<> InitAsync() override { return {}; }
+};
+
+/// Analytics that go nowhere.
+class UnsentAnalytics final : public IAnalyticsService {
+public:
+    explicit UnsentAnalytics(quill::Injector&) {}
+    bool ShouldPrintFullAnalytic() const override { return false; }
+    void SetShouldPrintFullAnalytic(bool) override {}
+    void FillCommonProperties(AnalyticsEventBase&) override {}
+    void Send(const std::string&, AnalyticsParameterList) override {}
+};
+
+/// A shooter standing at the board's foot.
+class FixedShooterPosition final : public IShooterPositionService {
+public:
+    void Init() override {}
+    glm::vec2 ShooterPosition() const override { return {0.0f, -5.0f}; }
+};
+
+/// A finger that never taps.
+class NoTaps final : public ITapDetectorUserInputUtil {
+public:
+    quill::Task<glm::vec2> WaitForTap(std::optional<glm::vec2>) override {
+        co_await quill::WaitUntil([] { return false; });
+        co_return glm::vec2{};
+    }
 };
 
 } // namespace quillmoor::testing
