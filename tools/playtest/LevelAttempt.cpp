@@ -54,7 +54,24 @@ bool LevelAttempt::Ended() {
     return _wonSeen || state == InGameStateType::FINISHED;
 }
 
+template <class Predicate>
+bool LevelAttempt::WaitFor(Predicate done, quill::Microseconds limit) {
+    // Frames in which the game asks the interlude something are not the attempt's to wait through.
+    for (int left = _session.FramesFor(limit);; _session.Frame()) {
+        _asked = _interlude && _interlude();
+        if (done()) {
+            return true;
+        }
+        if (!_asked && left-- <= 0) {
+            return false;
+        }
+    }
+}
+
 bool LevelAttempt::ReadyToShoot() {
+    if (_asked) {
+        return false;
+    }
     quill::Container& inGame = _session.InGame()->GetContainer();
     const auto& shooter = inGame.Resolve<IUserShooterManager>();
     const auto& moves = inGame.Resolve<IUserMovesDataProvider>();
@@ -97,8 +114,7 @@ bool LevelAttempt::SwapBubbles() {
     _session.PointerUp(screen);
     _session.Frame();
     const auto& queue = inGame.Resolve<IUserShooterManager>();
-    return _session.RunUntil([&] { return !queue.IsDuringBubbleSwitching() && ReadyToShoot(); },
-                             _session.FramesFor(SWAP_LIMIT));
+    return WaitFor([&] { return !queue.IsDuringBubbleSwitching() && ReadyToShoot(); }, SWAP_LIMIT);
 }
 
 bool LevelAttempt::Shoot(const ShotPlan& plan) {
@@ -132,12 +148,11 @@ bool LevelAttempt::Shoot(const ShotPlan& plan) {
     const int movesBefore = counter.MovesCount();
     _session.PointerUp(plan.aim.screen);
     _session.Frame();
-    if (!_session.RunUntil([&] { return counter.MovesCount() > movesBefore; },
-                           _session.FramesFor(SHOT_START_LIMIT))) {
+    if (!WaitFor([&] { return counter.MovesCount() > movesBefore; }, SHOT_START_LIMIT)) {
         return false;
     }
     const auto& moves = inGame.Resolve<IUserMovesDataProvider>();
-    if (!_session.RunUntil([&] { return !moves.IsDuringMove(); }, _session.FramesFor(MOVE_LIMIT))) {
+    if (!WaitFor([&] { return !moves.IsDuringMove(); }, MOVE_LIMIT)) {
         _outcome.hang = fmt::format("move {} did not end within {} s", _outcome.moves + 1,
                                     std::chrono::duration_cast<std::chrono::seconds>(MOVE_LIMIT).count());
         return true;
@@ -156,7 +171,7 @@ std::string LevelAttempt::EndResult() {
         return popups.IsPopupOpened(PopupType::WinLevelPopup) ||
                popups.IsPopupOpened(PopupType::LostLevelPopup);
     };
-    if (!_session.RunUntil(ended, _session.FramesFor(END_LIMIT))) {
+    if (!WaitFor(ended, END_LIMIT)) {
         _outcome.hang = fmt::format("the level ended ({}) but neither the win nor the lost popup opened",
                                     _wonSeen ? "won" : "lost");
         return "hung";
@@ -169,8 +184,7 @@ AttemptOutcome LevelAttempt::Play() {
     int refused = 0;
     CheckBoard(0);
     for (;;) {
-        if (!_session.RunUntil([this] { return Ended() || ReadyToShoot(); },
-                               _session.FramesFor(READY_LIMIT))) {
+        if (!WaitFor([this] { return Ended() || ReadyToShoot(); }, READY_LIMIT)) {
             _outcome.hang = fmt::format("the shooter was not ready within {} s after move {}",
                                         std::chrono::duration_cast<std::chrono::seconds>(READY_LIMIT).count(),
                                         _outcome.moves);

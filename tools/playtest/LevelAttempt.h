@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MoveTrace.h"
+#include "engine/core/Time.h"
 
 #include <cstdint>
 #include <functional>
@@ -32,9 +33,14 @@ struct AttemptOutcome {
 class LevelAttempt {
 public:
     using TraceSink = std::function<void(const MoveTrace&)>;
+    /// Runs before every frame the attempt waits through, to answer what the game asks meanwhile (a
+    /// tutorial, its popup); whether the game is still asking, so that no shot is tried until it is not.
+    /// The frames it asks in do not count toward the attempt's limits, so it must stop asking in time.
+    using Interlude = std::function<bool()>;
 
-    LevelAttempt(GameSession& session, Player& player, int level, TraceSink trace)
-        : _session(session), _player(player), _level(level), _trace(std::move(trace)) {}
+    LevelAttempt(GameSession& session, Player& player, int level, TraceSink trace, Interlude interlude = {})
+        : _session(session), _player(player), _level(level), _trace(std::move(trace)),
+          _interlude(std::move(interlude)) {}
 
     AttemptOutcome Play();
 
@@ -42,6 +48,10 @@ private:
     /// Whether the level has ended; notes a win as soon as it is seen.
     bool Ended();
     bool ReadyToShoot();
+    /// Runs frames, with the interlude before each, until `done` holds or `limit` has passed outside the
+    /// interlude's questions.
+    template <class Predicate>
+    bool WaitFor(Predicate done, quill::Microseconds limit);
     void CheckBoard(int afterMove);
     bool SwapBubbles();
     /// One move: false when the game did not take it.
@@ -52,8 +62,11 @@ private:
     Player& _player;
     int _level;
     TraceSink _trace;
+    Interlude _interlude;
     AttemptOutcome _outcome;
     bool _wonSeen = false;
+    /// What the interlude said before this frame.
+    bool _asked = false;
 };
 
 } // namespace quillmoor::playtest

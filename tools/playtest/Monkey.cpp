@@ -209,6 +209,10 @@ glm::vec2 Monkey::AnyPoint() {
 }
 
 std::optional<glm::vec2> Monkey::ButtonPoint(bool liveOnly) {
+    // Where a lesson's hand points is the one live control while it is shown, though it is no button.
+    if (const std::optional<glm::vec2> hand = TutorialHandPoint(_session.Engine())) {
+        return hand;
+    }
     std::vector<Control> controls = Controls();
     if (liveOnly) {
         std::erase_if(controls, [](const Control& control) { return !control.live; });

@@ -1,3 +1,5 @@
+#include "Campaign.h"
+#include "CampaignHands.h"
 #include "GameSession.h"
 #include "JsonLines.h"
 #include "LevelAttempt.h"
@@ -35,6 +37,7 @@ struct Options {
     int minutes = 1;
     std::filesystem::path screensFolder;
     glm::ivec2 window{1080, 1920};
+    std::optional<int> levelsLimit;
 };
 
 std::filesystem::path DefaultContentDirectory(const char* argv0) {
@@ -168,11 +171,15 @@ bool PlayAttempt(const Options& options, int level, int attempt, std::ofstream* 
             outcome.hang = fmt::format("level {} did not come into play", level);
         } else {
             const std::unique_ptr<Player> player = MakePlayer(options.player, seed);
-            LevelAttempt play{session, *player, level, [trace](const MoveTrace& move) {
+            // Level 1 teaches dragging at every start, whatever the player has seen.
+            CampaignHands hands{session};
+            LevelAttempt play{session, *player, level,
+                              [trace](const MoveTrace& move) {
                                   if (trace != nullptr) {
                                       *trace << TraceLine(move) << '\n';
                                   }
-                              }};
+                              },
+                              [&hands] { return hands.AnswerTutorial(); }};
             outcome = play.Play();
         }
         errors = session.Errors();
@@ -298,6 +305,56 @@ int RunMonkey(const Options& options) {
     return 1;
 }
 
+int RunCampaign(const Options& options) {
+    const DataFolder folder{options.dataDirectory};
+    const bool givenSave = std::filesystem::exists(folder.Path() / "backend.sqlite");
+    CampaignReport report;
+    std::vector<std::string> errors;
+    {
+        GameSession session{SessionSettings{options.content, folder.Path(), options.seed, options.frameMs}};
+        Campaign campaign{
+            session, options.levelsLimit, [](const CampaignLevelWon& won) {
+                fmt::print("{}\n", JsonLine{}.Add("level", won.level).Add("attempts", won.attempts).Text());
+                std::fflush(stdout);
+            }};
+        report = campaign.Run();
+        errors = session.Errors();
+    }
+    fmt::print("{}\n", JsonLine{}
+                           .Add("finishedTutorials", report.finishedTutorials)
+                           .Add("coins", report.coins)
+                           .Add("tutorialsMet", report.tutorialsMet)
+                           .Add("popupsAnswered", report.popupsAnswered)
+                           .Add("frames", static_cast<long long>(report.frames))
+                           .Text());
+    std::fflush(stdout);
+    if (report.hang.empty() && report.stuck.empty() && report.broken.empty() && errors.empty()) {
+        return 0;
+    }
+    if (!report.hang.empty()) {
+        fmt::print(stderr, "playtest: hung: {}\n", report.hang);
+    }
+    if (!report.stuck.empty()) {
+        fmt::print(stderr, "playtest: stuck: {}\n", report.stuck);
+    }
+    for (const std::string& line : report.broken) {
+        fmt::print(stderr, "playtest: broken board: {}\n", line);
+    }
+    for (const std::string& error : errors) {
+        fmt::print(stderr, "playtest: error: {}\n", error);
+    }
+    // A run from an empty folder repeats from any empty folder; a save that was there has changed since
+    // and must be put back first.
+    Options repeat = options;
+    if (!givenSave) {
+        repeat.dataDirectory.clear();
+    }
+    fmt::print(stderr, "playtest: repeat with: {} campaign{}{}\n", CommonOptions(repeat),
+               options.levelsLimit ? fmt::format(" --levels-limit {}", *options.levelsLimit) : std::string{},
+               givenSave ? "  (with the data folder as it was before this run)" : "");
+    return 1;
+}
+
 int RunScreens(const Options& options) {
     const DataFolder folder{options.dataDirectory};
     if (std::filesystem::exists(folder.Path() / "backend.sqlite")) {
@@ -358,6 +415,11 @@ int main(int argc, char** argv) {
     CLI::App* monkey =
         app.add_subcommand("monkey", "Taps, drags, pauses and waits at random, preferring live controls");
     monkey->add_option("--minutes", options.minutes, "Game minutes to play")->check(CLI::PositiveNumber);
+    CLI::App* campaign = app.add_subcommand(
+        "campaign",
+        "Plays from wherever the save stands (a first launch if empty) to the end of the content");
+    campaign->add_option("--levels-limit", options.levelsLimit, "Stops once this level is won")
+        ->check(CLI::PositiveNumber);
     CLI::App* screens = app.add_subcommand(
         "screens", "Draws every scene and popup to DIR/<name>.png, popups under their type's name");
     screens->add_option("--out", options.screensFolder, "Folder for the pictures")->required();
@@ -381,6 +443,14 @@ int main(int argc, char** argv) {
         options.window = {std::stoi(window.substr(0, cross)), std::stoi(window.substr(cross + 1))};
         try {
             return RunScreens(options);
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "playtest: {}\n", error.what());
+            return 1;
+        }
+    }
+    if (campaign->parsed()) {
+        try {
+            return RunCampaign(options);
         } catch (const std::exception& error) {
             fmt::print(stderr, "playtest: {}\n", error.what());
             return 1;

@@ -192,7 +192,9 @@ TEST_F(OwnGameTest, TheMonkeyStopsOnAGameWhoseInputStaysLocked) {
         session.reset();
         std::filesystem::remove_all(dataDirectory);
         std::filesystem::create_directories(dataDirectory);
+        // On the map, where no lesson of the game's own comes to end the stuck one.
         PreparedSave save;
+        save.levelNumber = 2;
         save.now = quill::HeadlessSettings{}.calendarStart;
         WriteSave(dataDirectory, save);
         GameSession& game = Start(3);

@@ -7,6 +7,7 @@
 #include "platform/desktop/ScopedEnvironment.h"
 #include "platform/desktop/SdlImageCodec.h"
 
+#include <algorithm>
 #include <boost/describe/enumerators.hpp>
 #include <boost/mp11/algorithm.hpp>
 #include <cstdlib>
@@ -63,19 +64,28 @@ TEST(ScreensTest, EveryPopupAndSceneIsDrawnOverWhatLiesBeneathIt) {
 
     EXPECT_EQ(report.failures, std::vector<std::string>{});
     EXPECT_EQ(errors, std::vector<std::string>{});
-    std::vector<std::string> expected{"MasterScene", "MainScreenScene", "CloudTransition", "InGameScene",
-                                      "LostLevelPopup-StuckBubble"};
+    // Every popup under its type's name, a variant with a suffix; every scene; every lesson's steps.
+    std::vector<std::string> drawn = report.pictures;
+    std::ranges::sort(drawn);
     boost::mp11::mp_for_each<boost::describe::describe_enumerators<PopupType>>([&](auto enumerator) {
         const std::string name = enumerator.name;
-        // The tutorials' popups are drawn with their tutorials' steps.
-        if (enumerator.value != PopupType::None && name.find("Tutorial") == std::string::npos) {
-            expected.push_back(name);
+        if (enumerator.value != PopupType::None) {
+            EXPECT_TRUE(std::ranges::any_of(drawn,
+                                            [&](const std::string& picture) {
+                                                return picture == name || picture.starts_with(name + "-");
+                                            }))
+                << name << " was not drawn";
         }
     });
-    std::vector<std::string> drawn = report.pictures;
-    std::ranges::sort(expected);
-    std::ranges::sort(drawn);
-    EXPECT_EQ(drawn, expected);
+    for (const char* picture :
+         {"MasterScene", "MainScreenScene", "CloudTransition", "InGameScene", "LostLevelPopup-StuckBubble",
+          "PcFtTutorialPopup-FIRE", "PcFtTutorialPopup-MISSILE", "PcFtTutorialPopup-COLOR_DESTROYER",
+          "InGameBoostFtTutorialPopup-FILL_POWER_UP_BOOST",
+          "InGameBoostFtTutorialPopup-REMOVE_ONE_CELL_BOOST", "Tutorial-MISSION_AND_MOVES-1",
+          "Tutorial-MISSION_AND_MOVES-2", "Tutorial-SWITCH_BUBBLE", "Tutorial-BOMBS_EXPLOSION",
+          "Tutorial-FT_TARGET_MISSION", "Tutorial-FT_FIRE_POWER_UP"}) {
+        EXPECT_TRUE(std::ranges::binary_search(drawn, std::string{picture})) << picture << " was not drawn";
+    }
 
     const auto load = [&](const std::string& name) {
         return quill::SdlImageCodec{}.Load(root / "shots" / (name + ".png")).value_or(quill::Image{});

@@ -1,0 +1,130 @@
+#include "Campaign.h"
+#include "GameSession.h"
+#include "SaveWriter.h"
+#include "core/InputLockService.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace quillmoor::playtest {
+namespace {
+
+std::vector<int> LevelsWon(const CampaignReport& report) {
+    std::vector<int> levels;
+    for (const CampaignLevelWon& won : report.won) {
+        levels.push_back(won.level);
+    }
+    return levels;
+}
+
+bool Holds(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+/// Campaigns of the real game over the baked content, on a virtual clock, in a data folder of the
+/// test's own that outlives each game, so that a later game resumes from the save an earlier one left.
+class CampaignTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* baked = std::getenv("QUILL_CONTENT_DIR");
+        if (baked == nullptr || !std::filesystem::exists(std::filesystem::path{baked} / "art")) {
+            GTEST_SKIP() << "QUILL_CONTENT_DIR names no baked content";
+        }
+        content = baked;
+        dataDirectory = std::filesystem::temp_directory_path() /
+                        fmt::format("quill-campaign-tests-{}-{}", ::getpid(),
+                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dataDirectory);
+        std::filesystem::create_directories(dataDirectory);
+    }
+    void TearDown() override {
+        session.reset();
+        std::filesystem::remove_all(dataDirectory);
+    }
+
+    GameSession& Start() {
+        session = std::make_unique<GameSession>(SessionSettings{content, dataDirectory, 11, 10});
+        return *session;
+    }
+    /// A whole campaign in a game of its own, the game closed again at its end.
+    CampaignReport Play(std::optional<int> lastLevel) {
+        GameSession& game = Start();
+        CampaignReport report = Campaign{game, lastLevel, {}}.Run();
+        errors = game.Errors();
+        session.reset();
+        return report;
+    }
+
+    static void ExpectNoFault(const CampaignReport& report, const std::vector<std::string>& errors) {
+        EXPECT_EQ(report.hang, "");
+        EXPECT_EQ(report.stuck, "");
+        EXPECT_EQ(report.broken, std::vector<std::string>{});
+        EXPECT_EQ(errors, std::vector<std::string>{});
+    }
+
+    std::filesystem::path content;
+    std::filesystem::path dataDirectory;
+    std::unique_ptr<GameSession> session;
+    std::vector<std::string> errors;
+};
+
+TEST_F(CampaignTest, AFirstLaunchPlaysThroughTheTutorialsOfTheFirstLevelsAndALaterRunGoesOnFromItsSave) {
+    const CampaignReport first = Play(3);
+    ExpectNoFault(first, errors);
+    EXPECT_EQ(LevelsWon(first), (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(Holds(first.popupsAnswered, "GdprPopup"));
+    for (const char* tutorial : {"DRAG_AND_SHOOT", "MISSION_AND_MOVES", "NEXT_LEVEL"}) {
+        EXPECT_TRUE(Holds(first.finishedTutorials, tutorial)) << tutorial;
+    }
+    EXPECT_GT(first.coins, 0) << "every win pays";
+
+    const CampaignReport resumed = Play(4);
+    ExpectNoFault(resumed, errors);
+    EXPECT_EQ(LevelsWon(resumed), std::vector<int>{4});
+    EXPECT_FALSE(Holds(resumed.popupsAnswered, "GdprPopup")) << "the consent is asked once";
+    EXPECT_GT(resumed.coins, first.coins);
+}
+
+TEST_F(CampaignTest, WithoutALifeItWaitsForOneAndTheEpisodesLastWinOpensItsGift) {
+    PreparedSave save;
+    save.levelNumber = 9;
+    save.now = quill::HeadlessSettings{}.calendarStart;
+    // Nine tenths of a life: the next one is three minutes away, nearly 18000 frames of 10 ms.
+    save.lives = 0.9f;
+    WriteSave(dataDirectory, save);
+    constexpr std::int64_t LIFE_WAIT_FRAMES = 17500;
+
+    const CampaignReport report = Play(9);
+
+    ExpectNoFault(report, errors);
+    ASSERT_EQ(LevelsWon(report), std::vector<int>{9});
+    EXPECT_GT(report.frames, LIFE_WAIT_FRAMES) << "no level starts before the life is back";
+    // No refill was tapped, so no purchase and no notice of missing coins came of it.
+    EXPECT_EQ(report.popupsAnswered,
+              (std::vector<std::string>{"GdprPopup", "StartLevelPopup", "WinLevelPopup", "GiftPopup"}));
+}
+
+TEST_F(CampaignTest, AGameThatTakesNoInputIsReportedAsHungWithWhatItShowed) {
+    PreparedSave save;
+    save.levelNumber = 2;
+    save.now = quill::HeadlessSettings{}.calendarStart;
+    WriteSave(dataDirectory, save);
+    GameSession& game = Start();
+    ASSERT_TRUE(game.PassStartUp());
+    auto& locks = game.Master().GetContainer().Resolve<IInputLockService>();
+    const ScopedInputLock stuck{locks, locks.LockAllInputs()};
+
+    const CampaignReport report = Campaign{game, std::nullopt, {}}.Run();
+
+    EXPECT_NE(report.hang.find("nothing the player did had any effect"), std::string::npos) << report.hang;
+    EXPECT_NE(report.hang.find("MainScreenScene"), std::string::npos) << report.hang;
+    EXPECT_LT(report.frames, game.FramesFor(quill::Seconds(90)));
+    EXPECT_EQ(report.won.size(), 0U);
+}
+
+} // namespace
+} // namespace quillmoor::playtest
