@@ -31,7 +31,7 @@ void RegisterBoardComponents(quill::ComponentRegistry& registry) {
     registry.Register<LargeBombBubbleViewBase>("LargeBombBubbleView");
     registry.Register<BubblesFactory, IBubblesFactory>("BubblesFactory");
     registry.Register<BubblesPoolService>("BubblesPoolService");
-    registry.Register<BombAnimationsManager>("BombAnimationsManager");
+    registry.Register<BombAnimationsManager, IBombAnimationsManager>("BombAnimationsManager");
     registry.Register<BombAnimationBehaviour>("BombAnimationBehaviour");
     registry.Register<BoardTilesBuilder, IBoardTilesBuilder>("BoardTilesBuilder");
     registry.Register<InGameNormalCellView>("InGameNormalCellView");

@@ -226,6 +226,7 @@ void TutorialViewManager::ShowTooltip(std::string text, glm::vec2 position) {
         label->SetText(std::move(text));
     }
     tooltip->GetNode().SetWorldPosition({position, 0.0f});
+    tooltip->GetNode().SetLocalScale(glm::vec3{1.0f});
     PlayIfAuthored(&tooltip->GetNode(), TOOLTIP_SHOW_ANIMATION);
     (void)Scope().Run(KeepTooltipInsideView(this));
 }
@@ -235,7 +236,22 @@ quill::Task<> TutorialViewManager::KeepTooltipInsideView(TutorialViewManager* se
     quill::RectTransform* tooltip = self->_tooltip.Get();
     const quill::Camera* camera = self->_gameCamera->Camera();
     if (tooltip != nullptr && camera != nullptr) {
+        FitTooltipWidth(*tooltip, *camera);
         RectUtils::FixRectPosition(*tooltip, *camera, TOOLTIP_SPACING_FROM_SCREEN);
+    }
+}
+
+void TutorialViewManager::FitTooltipWidth(quill::RectTransform& tooltip, const quill::Camera& camera) {
+    std::array<glm::vec3, 4> corners{};
+    tooltip.GetWorldCorners(corners);
+    const float width = corners[2].x - corners[0].x;
+    const float view = camera.ViewportToWorldPoint({1.0f, 0.0f, 0.0f}).x -
+                       camera.ViewportToWorldPoint({0.0f, 0.0f, 0.0f}).x - 2.0f * TOOLTIP_SPACING_FROM_SCREEN;
+    // A long line on a narrow screen: the whole bubble is drawn smaller, so that it stays whole and its
+    // text stays in one piece.
+    if (width > view && width > 0.0f) {
+        const float scale = view / width;
+        tooltip.GetNode().SetLocalScale({scale, scale, 1.0f});
     }
 }
 

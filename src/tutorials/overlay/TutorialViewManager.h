@@ -82,6 +82,7 @@ private:
     static quill::Task<> HandClickingLoop(TutorialViewManager* self);
     static quill::Task<> HandMovementLoop(TutorialViewManager* self, glm::vec2 start, glm::vec2 end);
     static quill::Task<> KeepTooltipInsideView(TutorialViewManager* self);
+    static void FitTooltipWidth(quill::RectTransform& tooltip, const quill::Camera& camera);
 
     /// Shows one pose of the hand and hides the other; nothing while the hand is hidden.
     void ShowHandPose(bool handDown);

@@ -130,6 +130,21 @@ TEST_F(TutorialViewManagerTest, ATooltipOutsideTheViewIsPulledBackInsideTwoFrame
     EXPECT_FALSE(Shown("Tooltip"));
 }
 
+TEST_F(TutorialViewManagerTest, ATooltipWiderThanTheViewIsDrawnSmallerAndWholeInsideIt) {
+    const float half = Camera().HalfWidth();
+    overlay->ShowTooltip("A line of text far too long to fit across a narrow phone screen", {0.0f, 2.0f});
+    Frames(2);
+    auto& tooltip = *OverlayPart("Tooltip")->GetComponent<quill::RectTransform>();
+    std::array<glm::vec3, 4> corners{};
+    tooltip.GetWorldCorners(corners);
+    EXPECT_NEAR(corners[0].x, -half + TutorialViewManager::TOOLTIP_SPACING_FROM_SCREEN, 1e-3f);
+    EXPECT_NEAR(corners[2].x, half - TutorialViewManager::TOOLTIP_SPACING_FROM_SCREEN, 1e-3f);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+
+    overlay->ShowTooltip("Short", {0.0f, 2.0f});
+    EXPECT_EQ(tooltip.GetNode().LocalScale(), glm::vec3(1.0f)) << "the next tooltip starts at its own size";
+}
+
 TEST_F(TutorialViewManagerTest, HideAllLeavesNothingShown) {
     overlay->ToggleDarkBg(true);
     EXPECT_TRUE(Shown("Dark"));

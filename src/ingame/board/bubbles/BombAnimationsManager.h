@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/injection/Container.h"
 #include "engine/scene/Component.h"
+#include "ingame/board/bubbles/IBombAnimationsManager.h"
 #include "master/shell/audio/IAudioManager.h"
 
 #include <boost/describe.hpp>
@@ -35,7 +36,7 @@ private:
 };
 
 /// Plays bomb blasts anywhere on the board from a pool of blast players.
-class BombAnimationsManager final : public quill::Component {
+class BombAnimationsManager final : public quill::Component, public IBombAnimationsManager {
 public:
     struct Props {
         std::string animationTemplate; // the blast player's template
@@ -46,7 +47,7 @@ public:
         : Component(node), _injector(in), _audioManager(in), _log(in) {}
     void Configure(const Props& props) { _animationTemplate = props.animationTemplate; }
 
-    void PlayBombAnimation(glm::vec3 position, BombType bombType);
+    void PlayBombAnimation(glm::vec3 position, BombType bombType) override;
 
     /// Blast players made so far, idle or playing.
     int PlayersCount() const { return _playersCount; }
