@@ -19,6 +19,14 @@ DesktopPlatform::DesktopPlatform(const DesktopSettings& settings, Log& log) {
     WindowSettings window;
     window.sizeInPoints = settings.windowSizeInPoints;
     window.offscreen = settings.offscreen;
+    _images = std::make_unique<SdlImageCodec>();
+    const std::filesystem::path icon = settings.contentDirectory / "icons" / "window.png";
+    if (std::filesystem::exists(icon)) {
+        window.icon = _images->Load(icon);
+        if (!window.icon) {
+            log.Warning("The window's icon {} could not be read; the system's is shown", icon.string());
+        }
+    }
     _window = std::make_unique<SdlWindow>(window);
     _display = std::make_unique<GlDisplay>(*_window);
     if (settings.fixedFrameStep) {
@@ -29,7 +37,6 @@ DesktopPlatform::DesktopPlatform(const DesktopSettings& settings, Log& log) {
     _clock = std::make_unique<SystemClock>();
     _audio = CreateDesktopAudio(log);
     _fonts = std::make_unique<TtfFontRasterizer>(settings.contentDirectory / "fonts" / "Quicksand-Bold.ttf");
-    _images = std::make_unique<SdlImageCodec>();
     _preferences = std::make_unique<MemoryPreferences>();
     _browser = std::make_unique<SdlBrowser>();
 }

@@ -24,6 +24,9 @@ namespace {
 constexpr std::string_view ART_FOLDER = "art";
 constexpr std::string_view FONTS_FOLDER = "fonts";
 constexpr std::string_view LEVELS_FOLDER = "levels";
+/// Pictures that the game uses outside its atlases (the window's icon), each drawn from its SVG at the
+/// SVG's own size into a PNG of the same name.
+constexpr std::string_view ICONS_FOLDER = "icons";
 constexpr std::string_view SVG_EXTENSION = ".svg";
 constexpr PackSettings PACKING{.maxPageSize = 2048, .padding = 2, .extrusion = 1};
 
@@ -193,12 +196,51 @@ public:
         _summary.levelsBaked += levels.written;
     }
 
-    // Everything but art and levels is copied as it is.
+    void Icons() {
+        const fs::path folder = _options.content / ICONS_FOLDER;
+        if (!fs::is_directory(folder)) {
+            return;
+        }
+        const fs::file_time_type toolTime = ToolTime();
+        std::vector<RasterRequest> stale;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            const fs::path& svg = entry.path();
+            if (IsHidden(svg)) {
+                continue;
+            }
+            if (svg.extension() != ".svg") {
+                _diagnostics.Error(svg, "an icon is an SVG");
+                continue;
+            }
+            const fs::path relative =
+                fs::path{ICONS_FOLDER} / fs::path{svg.filename()}.replace_extension(".png");
+            const fs::path png = _options.out / relative;
+            _produced.insert(relative);
+            if (fs::exists(png) && std::max(fs::last_write_time(svg), toolTime) < fs::last_write_time(png)) {
+                continue;
+            }
+            stale.push_back(RasterRequest{svg, 1.0});
+        }
+        const std::vector<std::optional<Image>> pictures =
+            SvgRasterizer{_options.rsvgConvert, _options.jobs}.Rasterize(stale, _diagnostics);
+        for (std::size_t i = 0; i < stale.size(); ++i) {
+            if (pictures[i]) {
+                const fs::path png =
+                    _options.out / ICONS_FOLDER / fs::path{stale[i].svg.filename()}.replace_extension(".png");
+                fs::create_directories(png.parent_path());
+                SavePng(*pictures[i], png);
+                ++_summary.iconsBaked;
+            }
+        }
+    }
+
+    // Everything but art, levels and icons is copied as it is.
     void Sources() {
         const auto ignoreFolder = [](const fs::path&) {};
         for (const fs::path& file : ListFiles(_options.content, ignoreFolder)) {
             const fs::path relative = file.lexically_relative(_options.content);
-            if (*relative.begin() != ART_FOLDER && *relative.begin() != LEVELS_FOLDER) {
+            if (*relative.begin() != ART_FOLDER && *relative.begin() != LEVELS_FOLDER &&
+                *relative.begin() != ICONS_FOLDER) {
                 Copy(file, relative);
             }
         }
@@ -316,6 +358,7 @@ BakeSummary ContentBaker::Bake(Diagnostics& diagnostics) const {
         bake.Art();
         bake.Levels();
         bake.Font();
+        bake.Icons();
         bake.Sources();
         // A failed bake leaves the earlier results alone; the build reruns it once the sources are fixed.
         if (!diagnostics.HasErrors()) {

@@ -19,13 +19,14 @@ struct BakeSummary {
     int atlasesBaked = 0;
     int atlasesUpToDate = 0;
     int levelsBaked = 0; // written anew; a level whose stored form is unchanged is left alone
+    int iconsBaked = 0;
     int filesCopied = 0;
     int filesRemoved = 0;
 };
 
 /// Turns the content sources into the folder the game loads: each art folder into an atlas, each level
-/// into its stored record, the font and everything else copied, and nothing left behind from sources
-/// that are gone.
+/// into its stored record, each icon into a picture, the font and everything else copied, and nothing
+/// left behind from sources that are gone.
 class ContentBaker {
 public:
     explicit ContentBaker(BakeOptions options);

@@ -111,6 +111,15 @@ SdlWindow::SdlWindow(const WindowSettings& settings) : _video(settings.offscreen
     if (_window == nullptr) {
         throw std::runtime_error("Cannot open a window: " + SdlError());
     }
+    if (settings.icon && !settings.icon->IsEmpty()) {
+        Image icon = *settings.icon;
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height,
+                                                                  32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+        if (surface != nullptr) {
+            SDL_SetWindowIcon(_window.get(), surface);
+            SDL_FreeSurface(surface);
+        }
+    }
     _context.reset(SDL_GL_CreateContext(_window.get()));
     if (_context == nullptr) {
         throw std::runtime_error("OpenGL ES 3 is not available: " + SdlError());

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/ports/IWindow.h"
+#include "engine/render/Image.h"
 #include "platform/desktop/SdlEventMapper.h"
 
 #include <glm/glm.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 
 struct SDL_Window;
@@ -19,6 +21,8 @@ struct WindowSettings {
     /// Draws into an invisible surface instead, for tools that only read the pixels back. Without it, a
     /// machine with no screen is an error rather than a window nobody can see.
     bool offscreen = false;
+    /// The window's icon, straight-alpha RGBA rows from the top; none keeps the system's.
+    std::optional<Image> icon = std::nullopt;
 };
 
 /// The desktop's SDL window with its OpenGL ES 3 context and an 8-bit stencil buffer.

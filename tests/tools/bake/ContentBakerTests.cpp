@@ -189,6 +189,23 @@ TEST_F(ContentBakerTest, BakesAgainOnlyWhatChanged) {
     EXPECT_TRUE(fs::exists(Out() / "sounds/pop.ogg"));
 }
 
+TEST_F(ContentBakerTest, AnIconIsDrawnAtItsOwnSizeIntoAPictureOfItsOwnOnlyWhenItChanged) {
+    Write("icons/window.svg", RED_SVG);
+    EXPECT_EQ(BakeCleanly(Out()).iconsBaked, 1);
+    const Image icon = LoadPng(Out() / "icons/window.png");
+    EXPECT_EQ(icon.width, 40);
+    EXPECT_EQ(icon.height, 20);
+    const std::uint8_t* pixel = icon.Pixel(20, 10);
+    EXPECT_EQ((Colour{pixel[0], pixel[1], pixel[2], pixel[3]}), RED);
+    EXPECT_FALSE(fs::exists(Out() / "icons/window.svg")) << "drawn, not copied";
+    EXPECT_EQ(BakeCleanly(Out()).iconsBaked, 0) << "up to date";
+    EXPECT_TRUE(fs::exists(Out() / "icons/window.png")) << "kept, not pruned";
+
+    fs::remove(Content() / "icons/window.svg");
+    BakeCleanly(Out());
+    EXPECT_FALSE(fs::exists(Out() / "icons/window.png")) << "gone with its source";
+}
+
 TEST_F(ContentBakerTest, SameSourcesGiveTheSameBytes) {
     WriteSampleAtlas();
     Write("art/ui/icons/more/red.svg", RED_SVG);
