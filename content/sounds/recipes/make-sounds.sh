@@ -184,8 +184,8 @@ music() {
 }
 
 make_master_scene_background_music() { music master_scene_background_music 40; }
-make_main_screen_background_music() { music main_screen_background_music 16; }
-make_in_game_music() { music in_game_music 16; }
+make_main_screen_background_music() { music main_screen_background_music 24; }
+make_in_game_music() { music in_game_music 24; }
 
 # ---------------------------------------------------------------------------
 # Jingles: short tunes on the same instruments, folded to mono.
