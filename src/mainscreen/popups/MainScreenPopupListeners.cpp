@@ -1,6 +1,7 @@
 #include "mainscreen/popups/MainScreenPopupListeners.h"
 
 #include "master/playerdata/analytics/FlagChangedAnalyticsEvents.h"
+#include "popups/level/StartLevelRefill.h"
 
 #include <memory>
 
@@ -22,25 +23,7 @@ void MainScreenStartLevelPopupListener::OnStartClick() {
 }
 
 void MainScreenStartLevelPopupListener::OnRefillLivesClick() {
-    // The refill is offered only without lives; a second tap after a refill buys nothing.
-    if (_life->GetCurrentUserLifeGamesCount() > 0) {
-        return;
-    }
-    const CoinsPurchaseErrorType result =
-        _purchase->Create()->SetPurchaseType(GameCoinsPurchaseType::FULL_LIVES).Execute();
-    switch (result) {
-    case CoinsPurchaseErrorType::NONE:
-        _life->FillLives();
-        _life->Sync();
-        _upperBars->UpdateBars();
-        break;
-    case CoinsPurchaseErrorType::NO_ENOUGH_MONEY:
-        // The not-enough-coins notice is open in its place.
-        (void)_popups->ClosePopup(PopupType::StartLevelPopup);
-        break;
-    case CoinsPurchaseErrorType::ERROR:
-        break;
-    }
+    (void)RefillLivesFromStartLevelPopup(*_purchase, *_life, *_upperBars, *_popups);
 }
 
 void MainScreenSettingsPopupListener::OnSoundsFlagClick() {

@@ -1,5 +1,7 @@
 #include "ingame/level/popups/InGameStartLevelPopupListener.h"
 
+#include "popups/level/StartLevelRefill.h"
+
 #include <algorithm>
 
 namespace quillmoor {
@@ -24,25 +26,11 @@ void InGameStartLevelPopupListener::OnExitClick() {
 }
 
 void InGameStartLevelPopupListener::OnRefillLivesClick() {
-    // The refill is offered only without lives; a second tap after a refill buys nothing.
-    if (_life->GetCurrentUserLifeGamesCount() > 0) {
-        return;
-    }
+    // Without the coins, the main screen follows once the notice closes.
     const CoinsPurchaseErrorType result =
-        _purchase->Create()->SetPurchaseType(GameCoinsPurchaseType::FULL_LIVES).Execute();
-    switch (result) {
-    case CoinsPurchaseErrorType::NONE:
-        _life->FillLives();
-        _life->Sync();
-        _upperBars->UpdateBars();
-        break;
-    case CoinsPurchaseErrorType::NO_ENOUGH_MONEY:
-        // The notice is open; the main screen follows once it closes.
-        (void)_popups->ClosePopup(PopupType::StartLevelPopup);
-        break;
-    case CoinsPurchaseErrorType::ERROR:
+        RefillLivesFromStartLevelPopup(*_purchase, *_life, *_upperBars, *_popups);
+    if (result == CoinsPurchaseErrorType::ERROR) {
         _log->Error("PurchaseActionError : {}", quill::EnumName(result));
-        break;
     }
 }
 
