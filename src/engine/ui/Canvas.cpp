@@ -15,6 +15,7 @@ void Canvas::Configure(const Props& props) {
     SetCameraPath(props.camera);
     _planeDistance = props.planeDistance;
     _referenceResolution = props.referenceResolution;
+    _screenMatch = props.screenMatch;
     _match = props.matchWidthOrHeight;
     SetSortingLayer(props.sortingLayer);
     SetSortingOrder(props.order);
@@ -128,7 +129,9 @@ void Canvas::PlaceOverCamera() {
     const glm::vec2 pixels{static_cast<float>(screen->Width()), static_cast<float>(screen->Height())};
     const float widthScale = std::log2(pixels.x / _referenceResolution.x);
     const float heightScale = std::log2(pixels.y / _referenceResolution.y);
-    _scaleFactor = std::exp2(widthScale + (heightScale - widthScale) * _match);
+    const float match = _screenMatch == CanvasScreenMatch::Expand ? (heightScale < widthScale ? 1.0f : 0.0f)
+                                                                  : _match;
+    _scaleFactor = std::exp2(widthScale + (heightScale - widthScale) * match);
     const glm::vec2 size = pixels / _scaleFactor;
 
     RectTransform& rect = *GetNode().GetComponent<RectTransform>();

@@ -15,6 +15,12 @@ class Graphic;
 enum class CanvasRenderMode { ScreenSpaceCamera, WorldSpace };
 BOOST_DESCRIBE_ENUM(CanvasRenderMode, ScreenSpaceCamera, WorldSpace)
 
+/// How a screen-space canvas fits its reference resolution to the screen: by `matchWidthOrHeight`, or
+/// expanding so that the whole reference rectangle shows on any shape (it keeps the width on screens
+/// narrower than the reference and the height on wider ones).
+enum class CanvasScreenMatch { WidthOrHeight, Expand };
+BOOST_DESCRIBE_ENUM(CanvasScreenMatch, WidthOrHeight, Expand)
+
 /// The root of an interface, which lays out every rectangle under it and draws every graphic under it in
 /// hierarchy order, at its own place in the sorting order.
 ///
@@ -32,13 +38,14 @@ public:
         std::string camera; // path of the camera's node in the canvas's scene; empty for the main camera
         float planeDistance = 100.0f; // world units in front of the camera
         glm::vec2 referenceResolution{1080.0f, 1920.0f};
+        CanvasScreenMatch screenMatch = CanvasScreenMatch::WidthOrHeight;
         float matchWidthOrHeight = 0.0f;
         std::string sortingLayer = "Default";
         int order = 0;
         bool overrideSorting = false;
     };
     BOOST_DESCRIBE_CLASS(Props, (),
-                         (renderMode, camera, planeDistance, referenceResolution, matchWidthOrHeight,
+                         (renderMode, camera, planeDistance, referenceResolution, screenMatch, matchWidthOrHeight,
                           sortingLayer, order, overrideSorting),
                          (), ())
 
@@ -90,6 +97,7 @@ private:
     std::string _cameraPath;
     float _planeDistance = 100.0f;
     glm::vec2 _referenceResolution{1080.0f, 1920.0f};
+    CanvasScreenMatch _screenMatch = CanvasScreenMatch::WidthOrHeight;
     float _match = 0.0f;
     bool _overrideSorting = false;
     ComponentRef<Camera> _camera;

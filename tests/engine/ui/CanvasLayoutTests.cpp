@@ -73,7 +73,7 @@ TEST_F(CanvasLayoutTest, LayoutFollowsTheParentAndLeavesTweenedPositionsAlone) {
 struct ScreenShape {
     const char* name;
     glm::ivec2 pixels;
-    float match;
+    const char* fit; // the canvas's fitting properties
     glm::vec2 canvasSize;
     float scaleFactor;
 };
@@ -83,7 +83,7 @@ class CanvasScalingTest : public CanvasLayoutTest, public ::testing::WithParamIn
 TEST_P(CanvasScalingTest, SizesToTheReferenceAndCoversTheCameraView) {
     const ScreenShape shape = GetParam();
     screen.ChooseShape(shape.pixels, {0, 0, shape.pixels.x, shape.pixels.y}, 1.0f);
-    Scene& scene = LoadCanvasScene("Hud", "", fmt::format(R"("matchWidthOrHeight": {})", shape.match));
+    Scene& scene = LoadCanvasScene("Hud", "", shape.fit);
     Node& eye = *scene.Find("Camera");
     eye.SetLocalPosition({3.0f, -2.0f, -10.0f});
     Canvas& canvas = *scene.Find("Canvas")->GetComponent<Canvas>();
@@ -106,10 +106,17 @@ TEST_P(CanvasScalingTest, SizesToTheReferenceAndCoversTheCameraView) {
 INSTANTIATE_TEST_SUITE_P(
     Shapes, CanvasScalingTest,
     ::testing::Values(
-        ScreenShape{"NineBySixteen", {1080, 1920}, 0.0f, {1080, 1920}, 1.0f},
-        ScreenShape{"NineBySixteenSmall", {540, 960}, 0.0f, {1080, 1920}, 0.5f},
-        ScreenShape{"NineByTwentyOne", {540, 1260}, 0.0f, {1080, 2520}, 0.5f},
-        ScreenShape{"NineByTwentyOneMatchingHeight", {900, 2100}, 1.0f, {822.857f, 1920}, 2100.0f / 1920.0f}),
+        ScreenShape{"NineBySixteen", {1080, 1920}, R"("sortingLayer": "UI")", {1080, 1920}, 1.0f},
+        ScreenShape{"NineBySixteenSmall", {540, 960}, R"("sortingLayer": "UI")", {1080, 1920}, 0.5f},
+        ScreenShape{"NineByTwentyOne", {540, 1260}, R"("sortingLayer": "UI")", {1080, 2520}, 0.5f},
+        ScreenShape{"NineByTwentyOneMatchingHeight", {900, 2100}, R"("matchWidthOrHeight": 1)",
+                    {822.857f, 1920}, 2100.0f / 1920.0f},
+        // Expanding keeps the width where the screen is narrower than the reference and the height where
+        // it is wider, whatever the match says, so that the reference rectangle always shows whole.
+        ScreenShape{"NineByTwentyOneExpanding", {1080, 2400}, R"("screenMatch": "Expand", "matchWidthOrHeight": 1)",
+                    {1080, 2400}, 1.0f},
+        ScreenShape{"ThreeByFourExpanding", {1200, 1600}, R"("screenMatch": "Expand")", {1440, 1920},
+                    1600.0f / 1920.0f}),
     [](const ::testing::TestParamInfo<ScreenShape>& info) { return std::string{info.param.name}; });
 
 } // namespace

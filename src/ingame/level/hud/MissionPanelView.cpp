@@ -47,9 +47,13 @@ void MissionPanelView::EnsureParts() const {
     _explodeColorMissionContainer =
         NodeOf(FindHudPart<quill::RectTransform>(*this, VIEW_NAME, _props.explodeColorMissionContainer));
     _explodeColorMissionElementsViews.clear();
+    _slotHomes.clear();
     for (const std::string& path : _props.explodeColorMissionElementsViews) {
-        _explodeColorMissionElementsViews.emplace_back(
-            FindHudPart<BubbleMissionElementViewer>(*this, VIEW_NAME, path));
+        BubbleMissionElementViewer* slot = FindHudPart<BubbleMissionElementViewer>(*this, VIEW_NAME, path);
+        _explodeColorMissionElementsViews.emplace_back(slot);
+        const quill::RectTransform* rect =
+            slot != nullptr ? slot->GetNode().GetComponent<quill::RectTransform>() : nullptr;
+        _slotHomes.push_back(rect != nullptr ? rect->AnchoredPosition() : glm::vec2{0.0f});
     }
     _missionPanelPosition =
         NodeOf(FindHudPart<quill::RectTransform>(*this, VIEW_NAME, _props.missionPanelPosition));
@@ -95,6 +99,33 @@ void MissionPanelView::Init(const LevelMissionData& levelMission) {
         if (BubbleMissionElementViewer* slot = slotRef.Get()) {
             slot->ShowActive(slot->HasInitialized);
         }
+    }
+    CentreSlotsInUse();
+}
+
+void MissionPanelView::CentreSlotsInUse() {
+    const auto inUse = static_cast<std::size_t>(
+        std::ranges::count_if(_explodeColorMissionElementsViews, [](const auto& slotRef) {
+            const BubbleMissionElementViewer* slot = slotRef.Get();
+            return slot != nullptr && slot->HasInitialized;
+        }));
+    const std::size_t unused = _explodeColorMissionElementsViews.size() - inUse;
+    std::size_t placed = 0;
+    for (const auto& slotRef : _explodeColorMissionElementsViews) {
+        BubbleMissionElementViewer* slot = slotRef.Get();
+        if (slot == nullptr) {
+            continue;
+        }
+        if (!slot->HasInitialized) {
+            slot->GetNode().SetActive(false);
+            continue;
+        }
+        // Halfway between the row's left-aligned and right-aligned places for this slot.
+        const glm::vec2 home = (_slotHomes[placed] + _slotHomes[placed + unused]) * 0.5f;
+        if (quill::RectTransform* rect = slot->GetNode().GetComponent<quill::RectTransform>()) {
+            rect->SetAnchoredPosition(home);
+        }
+        ++placed;
     }
 }
 

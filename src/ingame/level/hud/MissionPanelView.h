@@ -58,6 +58,9 @@ private:
     /// The level is set up before the panel may have woken, so the parts are found on first use.
     void EnsureParts() const;
     BubbleMissionElementViewer* Slot(int index) const;
+    /// Stands the slots in use side by side in the middle of the row of slots and hides the others, so
+    /// that a level with fewer goals than slots shows no empty one.
+    void CentreSlotsInUse();
     int MissionElementsCount() const { return static_cast<int>(_levelMission.missionElements.size()); }
 
     quill::Injected<IMissionDataProvider> _missionData;
@@ -68,6 +71,7 @@ private:
     mutable bool _partsResolved = false;
     mutable quill::NodeRef _explodeColorMissionContainer;
     mutable std::vector<quill::ComponentRef<BubbleMissionElementViewer>> _explodeColorMissionElementsViews;
+    mutable std::vector<glm::vec2> _slotHomes; // each slot's place as the panel was drawn
     mutable quill::NodeRef _missionPanelPosition;
     mutable quill::ComponentRef<quill::RectTransform> _pcPanelRect;
     mutable quill::NodeRef _explodeAnyMissionContainer;

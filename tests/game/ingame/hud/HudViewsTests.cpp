@@ -138,6 +138,9 @@ protected:
 
     quill::Node& Node(const std::string& path) const { return *scene->Find("Canvas/TopBar/" + path); }
     bool Shown(const std::string& path) const { return Node(path).IsActiveInHierarchy(); }
+    float PanelLeft() const { return panel->GetMissionRectCorners()[0].x; }
+    float PanelRight() const { return panel->GetMissionRectCorners()[2].x; }
+    float PanelMiddle() const { return (PanelLeft() + PanelRight()) / 2; }
     std::string Text(const std::string& path) const {
         return Node(path).GetComponent<quill::Label>()->Text();
     }
@@ -167,16 +170,18 @@ protected:
     IBoardToMissionA2BService* flights = nullptr;
 };
 
-TEST_F(HudViewsTest, OneColourElementFillsTheFirstSlotAndLeavesTheOthersEmpty) {
+TEST_F(HudViewsTest, OneColourElementFillsTheFirstSlotInTheMiddleAndHidesTheEmptyOnes) {
     Load({Color(BubbleColor::PINK, 14)}, {14});
     EXPECT_TRUE(Shown("MissionPanel/Elements/Slot0/Active"));
     EXPECT_FALSE(Shown("MissionPanel/Elements/Slot0/Inactive"));
     EXPECT_EQ(Text("MissionPanel/Elements/Slot0/Active/Count"), "14");
     EXPECT_FALSE(Shown("MissionPanel/Elements/Slot0/Active/Done"));
     for (const char* slot : {"Slot1", "Slot2"}) {
-        EXPECT_FALSE(Shown(std::string{"MissionPanel/Elements/"} + slot + "/Active")) << slot;
-        EXPECT_TRUE(Shown(std::string{"MissionPanel/Elements/"} + slot + "/Inactive")) << slot;
+        const quill::Node& empty = Node(std::string{"MissionPanel/Elements/"} + slot);
+        EXPECT_FALSE(empty.IsActiveInHierarchy()) << slot;
+        EXPECT_TRUE(empty.Find("Inactive")->IsActiveSelf()) << slot << " is an empty slot, hidden";
     }
+    EXPECT_NEAR(Node("MissionPanel/Elements/Slot0").WorldPosition().x, PanelMiddle(), 1e-4f);
     EXPECT_FALSE(Shown("MissionPanel/ExplodeAny"));
     EXPECT_EQ(panel->GetShownRemainingForMission(0), 14);
     EXPECT_EQ(panel->GetMissionA2BTargetPosition(0),
@@ -261,6 +266,10 @@ TEST_F(HudViewsTest, EachTypeFeedsItsLastOpenElementUntilItShowsAsDone) {
 
 TEST_F(HudViewsTest, ALeafFliesFromItsCellToTheLeafElement) {
     Load({Color(BubbleColor::BLUE, 3), MissionElementData{MissionElementType::COLLECT_LEAFS, 2}}, {3, 2});
+    const float left = Node("MissionPanel/Elements/Slot0").WorldPosition().x;
+    const float right = Node("MissionPanel/Elements/Slot1").WorldPosition().x;
+    EXPECT_NEAR((left + right) / 2, PanelMiddle(), 1e-4f) << "two goals stand side by side about the middle";
+    EXPECT_GT(right - left, (PanelRight() - PanelLeft()) / 6) << "apart";
     flights->PlayLeafsCollectionToMissionA2B({-2.0f, 1.0f});
     ASSERT_EQ(a2b.flights.size(), 1u);
     EXPECT_EQ(a2b.flights[0].StartWorldPosition, glm::vec2(-2.0f, 1.0f));
