@@ -129,8 +129,8 @@ void Canvas::PlaceOverCamera() {
     const glm::vec2 pixels{static_cast<float>(screen->Width()), static_cast<float>(screen->Height())};
     const float widthScale = std::log2(pixels.x / _referenceResolution.x);
     const float heightScale = std::log2(pixels.y / _referenceResolution.y);
-    const float match = _screenMatch == CanvasScreenMatch::Expand ? (heightScale < widthScale ? 1.0f : 0.0f)
-                                                                  : _match;
+    const float match =
+        _screenMatch == CanvasScreenMatch::Expand ? (heightScale < widthScale ? 1.0f : 0.0f) : _match;
     _scaleFactor = std::exp2(widthScale + (heightScale - widthScale) * match);
     const glm::vec2 size = pixels / _scaleFactor;
 

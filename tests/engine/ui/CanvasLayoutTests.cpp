@@ -109,13 +109,22 @@ INSTANTIATE_TEST_SUITE_P(
         ScreenShape{"NineBySixteen", {1080, 1920}, R"("sortingLayer": "UI")", {1080, 1920}, 1.0f},
         ScreenShape{"NineBySixteenSmall", {540, 960}, R"("sortingLayer": "UI")", {1080, 1920}, 0.5f},
         ScreenShape{"NineByTwentyOne", {540, 1260}, R"("sortingLayer": "UI")", {1080, 2520}, 0.5f},
-        ScreenShape{"NineByTwentyOneMatchingHeight", {900, 2100}, R"("matchWidthOrHeight": 1)",
-                    {822.857f, 1920}, 2100.0f / 1920.0f},
+        ScreenShape{"NineByTwentyOneMatchingHeight",
+                    {900, 2100},
+                    R"("matchWidthOrHeight": 1)",
+                    {822.857f, 1920},
+                    2100.0f / 1920.0f},
         // Expanding keeps the width where the screen is narrower than the reference and the height where
         // it is wider, whatever the match says, so that the reference rectangle always shows whole.
-        ScreenShape{"NineByTwentyOneExpanding", {1080, 2400}, R"("screenMatch": "Expand", "matchWidthOrHeight": 1)",
-                    {1080, 2400}, 1.0f},
-        ScreenShape{"ThreeByFourExpanding", {1200, 1600}, R"("screenMatch": "Expand")", {1440, 1920},
+        ScreenShape{"NineByTwentyOneExpanding",
+                    {1080, 2400},
+                    R"("screenMatch": "Expand", "matchWidthOrHeight": 1)",
+                    {1080, 2400},
+                    1.0f},
+        ScreenShape{"ThreeByFourExpanding",
+                    {1200, 1600},
+                    R"("screenMatch": "Expand")",
+                    {1440, 1920},
                     1600.0f / 1920.0f}),
     [](const ::testing::TestParamInfo<ScreenShape>& info) { return std::string{info.param.name}; });
 
