@@ -119,6 +119,8 @@ void CellsActionsService::AddBubble(BubbleViewBase& bubble) {
     if (quill::Node* parent = ContainerAt(_props.bubblesBoardContainer)) {
         bubble.GetNode().SetParent(parent, true);
     }
+    // A bubble from the shooter comes in at the shooter's scale; on the board it is a cell's size.
+    bubble.UpdateSize();
     bubble.ResetRotation();
     _cellsSetter->Bubbles().push_back(&bubble);
     RegisterInGrid(bubble);
