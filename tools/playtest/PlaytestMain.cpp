@@ -1,5 +1,6 @@
 #include "Campaign.h"
 #include "CampaignHands.h"
+#include "Frames.h"
 #include "GameSession.h"
 #include "JsonLines.h"
 #include "LevelAttempt.h"
@@ -37,6 +38,9 @@ struct Options {
     int minutes = 1;
     std::filesystem::path screensFolder;
     glm::ivec2 window{1080, 1920};
+    std::filesystem::path framesFolder;
+    glm::ivec2 framesWindow{540, 960};
+    std::vector<std::string> effects;
     std::optional<int> levelsLimit;
 };
 
@@ -384,6 +388,39 @@ int RunScreens(const Options& options) {
     return report.failures.empty() && errors.empty() ? 0 : 1;
 }
 
+/// Empty when the text is a screen size such as 1080x1920, else what is wrong with it.
+std::string WindowSizeCheck(const std::string& text) {
+    return std::regex_match(text, std::regex{"[0-9]{2,4}x[0-9]{2,4}"})
+               ? std::string{}
+               : std::string{"expected WxH, such as 1080x1920"};
+}
+
+/// A size that passed `WindowSizeCheck`.
+glm::ivec2 WindowSize(const std::string& text) {
+    const std::size_t cross = text.find('x');
+    return {std::stoi(text.substr(0, cross)), std::stoi(text.substr(cross + 1))};
+}
+
+int RunFrames(const Options& options) {
+    const DataFolder folder{options.dataDirectory};
+    FramesSettings settings;
+    settings.contentDirectory = options.content;
+    settings.workDirectory = folder.Path();
+    settings.outFolder = options.framesFolder;
+    settings.window = options.framesWindow;
+    settings.seed = options.seed;
+    settings.frameMs = options.frameMs;
+    settings.effects = options.effects;
+    const FramesReport report = DrawFrames(settings);
+    for (const std::filesystem::path& sheet : report.sheets) {
+        fmt::print("{}\n", JsonLine{}.Add("sheet", sheet.string()).Text());
+    }
+    for (const std::string& failure : report.failures) {
+        fmt::print(stderr, "playtest: {}\n", failure);
+    }
+    return report.failures.empty() ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -424,12 +461,14 @@ int main(int argc, char** argv) {
         "screens", "Draws every scene and popup to DIR/<name>.png, popups under their type's name");
     screens->add_option("--out", options.screensFolder, "Folder for the pictures")->required();
     std::string window = "1080x1920";
-    screens->add_option("--window", window, "Size of the screen in pixels, WxH")
-        ->check([](const std::string& text) {
-            return std::regex_match(text, std::regex{"[0-9]{2,4}x[0-9]{2,4}"})
-                       ? std::string{}
-                       : std::string{"expected WxH, such as 1080x1920"};
-        });
+    screens->add_option("--window", window, "Size of the screen in pixels, WxH")->check(WindowSizeCheck);
+    CLI::App* frames = app.add_subcommand(
+        "frames", "Films each effect as DIR/<effect>.png, a contact sheet, and DIR/<effect>/NN.png");
+    frames->add_option("--out", options.framesFolder, "Folder for the sheets and frames")->required();
+    std::string framesWindow = "540x960";
+    frames->add_option("--window", framesWindow, "Size of the screen in pixels, WxH")->check(WindowSizeCheck);
+    frames->add_option("--effect", options.effects, "Effects to film (default: all)")
+        ->check(CLI::IsMember(FrameEffectNames()));
     CLI11_PARSE(app, argc, argv);
 
     if (!std::filesystem::is_directory(options.content)) {
@@ -439,10 +478,18 @@ int main(int argc, char** argv) {
     }
     options.content = std::filesystem::absolute(options.content);
     if (screens->parsed()) {
-        const std::size_t cross = window.find('x');
-        options.window = {std::stoi(window.substr(0, cross)), std::stoi(window.substr(cross + 1))};
+        options.window = WindowSize(window);
         try {
             return RunScreens(options);
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "playtest: {}\n", error.what());
+            return 1;
+        }
+    }
+    if (frames->parsed()) {
+        options.framesWindow = WindowSize(framesWindow);
+        try {
+            return RunFrames(options);
         } catch (const std::exception& error) {
             fmt::print(stderr, "playtest: {}\n", error.what());
             return 1;

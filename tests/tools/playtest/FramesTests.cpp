@@ -1,0 +1,120 @@
+#include "Frames.h"
+#include "platform/desktop/PinnedLibraries.h"
+#include "platform/desktop/ScopedEnvironment.h"
+#include "platform/desktop/SdlImageCodec.h"
+
+#include <cstdlib>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace quillmoor::playtest {
+namespace {
+
+quill::Image Solid(int width, int height, std::uint8_t red) {
+    quill::Image image{width, height, {}};
+    for (int pixel = 0; pixel < width * height; ++pixel) {
+        image.pixels.insert(image.pixels.end(), {red, 0, 0, 255});
+    }
+    return image;
+}
+
+/// The share of pixels that differ between two pictures of one size.
+double ChangedShare(const quill::Image& a, const quill::Image& b) {
+    std::size_t changed = 0;
+    const std::size_t pixels = a.pixels.size() / 4;
+    for (std::size_t pixel = 0; pixel < pixels; ++pixel) {
+        for (std::size_t channel = 0; channel < 3; ++channel) {
+            if (std::abs(static_cast<int>(a.pixels[pixel * 4 + channel]) -
+                         static_cast<int>(b.pixels[pixel * 4 + channel])) > 24) {
+                ++changed;
+                break;
+            }
+        }
+    }
+    return pixels == 0 ? 0.0 : static_cast<double>(changed) / static_cast<double>(pixels);
+}
+
+bool HasWhite(const quill::Image& image, int left, int top, int width, int height) {
+    for (int y = top; y < top + height; ++y) {
+        for (int x = left; x < left + width; ++x) {
+            const std::uint8_t* pixel = image.At(x, y);
+            if (pixel[0] == 255 && pixel[1] == 255 && pixel[2] == 255) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST(ContactSheetTest, LaysFramesOutInTimeOrderEachAboveItsOffset) {
+    // Three 40x40 frames shrunk to 20x20, two to a row: the third starts the second row.
+    const std::vector<FilmFrame> frames{
+        {0, Solid(40, 40, 50)}, {40, Solid(40, 40, 120)}, {80, Solid(40, 40, 200)}};
+    const quill::Image sheet = ContactSheet(frames, 2, 2);
+    ASSERT_EQ(sheet.width, 2 + 2 * 22);
+    const int rowHeight = (sheet.height - 2) / 2;
+    ASSERT_EQ(sheet.height, 2 + 2 * rowHeight);
+    EXPECT_EQ(sheet.At(2 + 10, 2 + 10)[0], 50);
+    EXPECT_EQ(sheet.At(2 + 22 + 10, 2 + 10)[0], 120);
+    EXPECT_EQ(sheet.At(2 + 10, 2 + rowHeight + 10)[0], 200);
+    // Each strip under a frame carries its number; the empty fourth place carries none.
+    EXPECT_TRUE(HasWhite(sheet, 2, 2 + 20, 20, rowHeight - 22));
+    EXPECT_TRUE(HasWhite(sheet, 2 + 22, 2 + 20, 20, rowHeight - 22));
+    EXPECT_FALSE(HasWhite(sheet, 2 + 22, 2 + rowHeight, 20, rowHeight - 2));
+}
+
+TEST(FramesTest, AShotAndABoostAreFilmedAsTheyPlayOut) {
+    const char* baked = std::getenv("QUILL_CONTENT_DIR");
+    if (baked == nullptr || !std::filesystem::exists(std::filesystem::path{baked} / "art")) {
+        GTEST_SKIP() << "QUILL_CONTENT_DIR names no baked content";
+    }
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / fmt::format("quill-frames-tests-{}", ::getpid());
+    std::filesystem::remove_all(root);
+    quill::testing::ScopedEnvironment environment;
+    environment.Set("SDL_VIDEODRIVER", "offscreen");
+    FramesSettings settings;
+    settings.contentDirectory = baked;
+    settings.workDirectory = root / "data";
+    settings.outFolder = root / "frames";
+    settings.window = {270, 480};
+    settings.seed = 3;
+    settings.effects = {"shot", "line-boost"};
+    FramesReport report;
+    try {
+        quill::testing::KeepingLoadedLibraries([&] { report = DrawFrames(settings); });
+    } catch (const std::runtime_error& error) {
+        GTEST_SKIP() << error.what();
+    }
+
+    EXPECT_EQ(report.failures, std::vector<std::string>{});
+    ASSERT_EQ(report.sheets.size(), 2U);
+    quill::SdlImageCodec codec;
+    for (const char* effect : {"shot", "line-boost"}) {
+        const auto load = [&](const std::filesystem::path& file) {
+            return codec.Load(file).value_or(quill::Image{});
+        };
+        std::vector<quill::Image> frames;
+        for (int index = 0;
+             std::filesystem::exists(root / "frames" / effect / fmt::format("{:02}.png", index)); ++index) {
+            frames.push_back(load(root / "frames" / effect / fmt::format("{:02}.png", index)));
+        }
+        ASSERT_GE(frames.size(), 3U) << effect;
+        ASSERT_EQ(frames.front().width, 270) << effect;
+        // The effect moves the picture along, and ends on a board that differs from where it began.
+        int changes = 0;
+        for (std::size_t index = 1; index < frames.size(); ++index) {
+            changes += ChangedShare(frames[index - 1], frames[index]) > 0.001 ? 1 : 0;
+        }
+        EXPECT_GE(changes, static_cast<int>(frames.size()) / 3) << effect << " hardly moves";
+        EXPECT_GT(ChangedShare(frames.front(), frames.back()), 0.005) << effect << " ends where it began";
+        const quill::Image sheet = load(root / "frames" / (std::string{effect} + ".png"));
+        EXPECT_GT(sheet.width, 270 / 4) << effect;
+    }
+    std::filesystem::remove_all(root);
+}
+
+} // namespace
+} // namespace quillmoor::playtest
