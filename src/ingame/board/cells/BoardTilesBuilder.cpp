@@ -1,5 +1,6 @@
 #include "ingame/board/cells/BoardTilesBuilder.h"
 
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "ingame/board/cells/ICellsDataProvider.h"
 
@@ -186,6 +187,30 @@ void BoardTilesBuilder::BuildTiles() {
         node.SetLocalRotation(node.LocalRotation() + templateTurn + tile.rotation);
         node.SetWorldPosition(glm::vec3{tile.position, 0.0f});
     }
+    LayPlayArea();
+}
+
+void BoardTilesBuilder::LayPlayArea() const {
+    if (_props.playArea.empty()) {
+        return;
+    }
+    quill::Node* node = GetNode().Find(_props.playArea);
+    quill::SpriteRenderer* sprite = node != nullptr ? node->GetComponent<quill::SpriteRenderer>() : nullptr;
+    if (sprite == nullptr) {
+        _log->Error("{}: no sprite for the play area at \"{}\"", GetNode().Name(), _props.playArea);
+        return;
+    }
+    const ICellsDataProvider& cells = *_cells;
+    const BoardIndex last = cells.GridSize() - BoardIndex{1, 1};
+    const glm::vec2 first = cells.BoardIndexToPosition({0, 0});
+    const glm::vec2 opposite = cells.BoardIndexToPosition(last);
+    const glm::vec2 low = glm::min(first, opposite);
+    const glm::vec2 high = glm::max(first, opposite);
+    const float reach = cells.CellSize() * (0.5f + PLAY_AREA_MARGIN_CELLS);
+    const glm::vec2 scale{node->WorldScale()};
+    sprite->SetDrawMode(quill::SpriteDrawMode::Sliced);
+    sprite->SetSize((high - low + glm::vec2{2.0f * reach}) / scale);
+    node->SetWorldPosition(glm::vec3{(low + high) * 0.5f, 0.0f});
 }
 
 } // namespace quillmoor

@@ -47,12 +47,17 @@ public:
         std::string innerCornerTile;
         std::string sideTile;
         std::string tilesContainer; // path below this object that holds the tiles; "" for this object
+        /// Path below this object of a sliced sprite laid under the whole grid, the play area from the
+        /// board's top to the shooter; "" for none.
+        std::string playArea;
     };
-    BOOST_DESCRIBE_CLASS(Props, (), (innerTile, cornerTile, innerCornerTile, sideTile, tilesContainer), (),
-                         ())
+    BOOST_DESCRIBE_CLASS(Props, (),
+                         (innerTile, cornerTile, innerCornerTile, sideTile, tilesContainer, playArea), (), ())
 
     /// A tile's scale per unit of cell size: a tile spans a cell's width plus its frame's margin.
     static constexpr float TILES_SCALE_FACTOR = 1.3231459856033325f;
+    /// The play area reaches this far past the grid's outer cells, in cells.
+    static constexpr float PLAY_AREA_MARGIN_CELLS = 0.2f;
     /// The inner-corner template is turned this far on top of each corner's own rotation.
     static constexpr float INNER_CORNER_TEMPLATE_ROTATION = 90.0f;
 
@@ -76,6 +81,7 @@ public:
 
 private:
     quill::Node& TilesContainer() const;
+    void LayPlayArea() const;
     const std::string& TemplateOf(BoardTileKind kind) const;
 
     quill::Injector& _injector;

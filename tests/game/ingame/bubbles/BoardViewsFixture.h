@@ -3,6 +3,7 @@
 #include "core/LevelText.h"
 #include "engine/Engine.h"
 #include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "ingame/board/BoardComponents.h"
 #include "ingame/board/bubbles/BubblesFactory.h"
@@ -116,8 +117,9 @@ public:
         factory = &world.CreateNode("Factory", &root).AddComponent<BubblesFactory>(in);
         quill::Node& tilesNode = world.CreateNode("Tiles", &root);
         world.CreateNode("Laid", &tilesNode);
+        world.CreateNode("PlayArea", &tilesNode).AddComponent<quill::SpriteRenderer>();
         tiles = &tilesNode.AddComponent<BoardTilesBuilder>(in);
-        tiles->Configure({"TileInner", "TileCorner", "TileInnerCorner", "TileSide", "Laid"});
+        tiles->Configure({"TileInner", "TileCorner", "TileInnerCorner", "TileSide", "Laid", "PlayArea"});
 
         in.BindInstance<ICellsActionsService>(*cellsActions);
         in.BindInstance(*pool);

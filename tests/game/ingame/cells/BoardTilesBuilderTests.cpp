@@ -140,6 +140,18 @@ TEST_F(BoardTilesBuilderTest, TheTilesAreLaidScaledAndTurnedUnderTheContainer) {
         }
     }
     EXPECT_EQ(innerCorners, 1);
+
+    // The play area lies under every cell of the grid, fill or not, and a little past its edges.
+    const quill::Node& area = *tiles->GetNode().Find("PlayArea");
+    const auto& sprite = *area.GetComponent<quill::SpriteRenderer>();
+    EXPECT_EQ(sprite.DrawMode(), quill::SpriteDrawMode::Sliced);
+    const float reach = 0.5f * (0.5f + BoardTilesBuilder::PLAY_AREA_MARGIN_CELLS);
+    const glm::vec2 low = glm::min(Get<ICellsDataProvider>().BoardIndexToPosition({0, 0}),
+                                   Get<ICellsDataProvider>().BoardIndexToPosition({1, 1}));
+    const glm::vec2 high = glm::max(Get<ICellsDataProvider>().BoardIndexToPosition({0, 0}),
+                                    Get<ICellsDataProvider>().BoardIndexToPosition({1, 1}));
+    EXPECT_EQ(glm::vec2{area.WorldPosition()}, (low + high) * 0.5f);
+    EXPECT_EQ(sprite.Size(), high - low + glm::vec2{2.0f * reach});
     EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
 }
 
