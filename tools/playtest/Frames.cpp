@@ -6,6 +6,8 @@
 #include "GameSession.h"
 #include "Players.h"
 #include "SaveWriter.h"
+#include "core/LevelText.h"
+#include "engine/content/DataValue.h"
 #include "engine/content/Record.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
@@ -13,6 +15,7 @@
 #include "ingame/board/cells/ICellsDataProvider.h"
 #include "ingame/level/moves/IUserMovesDataProvider.h"
 #include "ingame/level/state/IInGameStateProvider.h"
+#include "ingame/shooting/IShooterPositionService.h"
 #include "ingame/shooting/IUserShooterManager.h"
 #include "master/shell/popups/IPopupsService.h"
 #include "platform/desktop/SdlImageCodec.h"
@@ -20,8 +23,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <optional>
 
 #include <fmt/format.h>
@@ -30,8 +35,11 @@ namespace quillmoor::playtest {
 
 namespace {
 
-/// A sequence ends here even if the effect has not settled.
-constexpr int MAX_FRAMES = 30;
+/// How often a sequence takes a picture, and where it ends even if the effect has not settled.
+struct Pace {
+    int stepMs = 0;
+    int maxFrames = 30;
+};
 /// Pictures taken after the game has settled, so that what outlives the board's rest (particles, a
 /// fading flash) is seen to end.
 constexpr int TAIL_FRAMES = 2;
@@ -40,6 +48,8 @@ constexpr int TAIL_FRAMES = 2;
 constexpr quill::Microseconds REACH_LIMIT = quill::Seconds(60);
 /// Shots played to bring about a bomb or a win before the game is given up for another seed.
 constexpr int MAX_SHOTS = 80;
+/// A swap of the loaded and the next bubble takes a tenth of a second.
+constexpr quill::Microseconds SWAP_LIMIT = quill::Seconds(2);
 /// Long enough for a popup's or a boost's dim to have played in, so that it takes the next tap.
 constexpr quill::Microseconds SHOW_SETTLED = quill::Milliseconds{700};
 /// The level is in play before its clouds have gone, and they hold the input until then.
@@ -53,11 +63,10 @@ constexpr int SHEET_COLUMNS = 6;
 constexpr int OPEN_SAVE_LEVEL = 22;
 constexpr float SAVE_COINS = 2500.0f;
 constexpr float SAVE_BOOSTS = 3.0f;
-/// The second level is the easiest to shoot at without a lesson in the way, the twelfth is won in few
-/// moves, and the third makes bombs.
+/// The second level is the easiest to shoot at without a lesson in the way, and the twelfth is won in
+/// few moves.
 constexpr int EASY_LEVEL = 2;
 constexpr int QUICK_WIN_LEVEL = 12;
-constexpr int BOMBS_LEVEL = 3;
 /// The first episode's last level; winning it opens the episode's gift.
 constexpr int EPISODE_END_LEVEL = 9;
 constexpr int FIRE_LEVEL = 22;
@@ -73,6 +82,119 @@ constexpr int LINE_SLOT = 1;
 constexpr int COLUMN_SLOT = 2;
 constexpr int CELL_SLOT = 3;
 constexpr std::string_view BOOST_TARGET_SCREEN = "BoostSelection";
+
+/// Boards drawn for one effect each, so that it comes about on the first shot whatever colour the shooter
+/// deals: under every column but the shooter's own stands a group of one colour on the lower edge, two
+/// deep for a match, three deep for a small bomb, and two wide and three deep for a large one, each
+/// kept apart from its own colour elsewhere. They stand in for these levels in a content folder of the
+/// run's own; the other effects play the shipped levels.
+struct FilmLevel {
+    int number;
+    const char* text;
+};
+constexpr int MATCH_LEVEL = 2;
+constexpr int SMALL_BOMB_LEVEL = 3;
+constexpr int LARGE_BOMB_LEVEL = 4;
+constexpr std::array<FilmLevel, 3> FILM_LEVELS{{
+    {MATCH_LEVEL, R"(level: 2
+pc: FIRE
+colors: G P B O
+moves: 20
+mission: EXPLODE_COLOR BLUE 30
+grid:
+^P ^G ^O ^G ^O ^B ^G ^G ^O
+.P .B .P .B .B .G .O .B .P
+.O .G .P .G .O .B .P .G .O
+.B .G .B .G .P .G .B .B .P
+.O .O .G .B .O .O .G .O .B
+.G .P .B .O .B .G .P .B .O
+.G .P .B .O .B .G .P .B .O
+_- _- _- _- _- _- _- _- _-
+_- _- _- _- _- _- _- _- _-
+_- _- _- _- _- _- _- _- _-
+_- _- _- s- s- s- _- _- _-
+_- _- _- s- s- s- _- _- _-
+_- _- _- s- s- s- _- _- _-
+)"},
+    {SMALL_BOMB_LEVEL, R"(level: 3
+pc: FIRE
+colors: G P B O
+moves: 20
+mission: EXPLODE_COLOR BLUE 60
+grid:
+^G ^P ^P ^O ^O ^G ^O ^P ^B
+.P .B .O .P .P .O .P .B .P
+.B .G .P .B .O .B .G .G .B
+.P .G .P .G .B .P .O .O .B
+.G .P .B .O .B .G .P .B .O
+.G .P .B .O .P .G .P .B .O
+.G .P .B .O .P .G .P .B .O
+_- _- _- _- _- _- _- _- _-
+_- _- _- _- _- _- _- _- _-
+_- _- _- _- _- _- _- _- _-
+_- _- _- s- s- s- _- _- _-
+_- _- _- s- s- s- _- _- _-
+_- _- _- s- s- s- _- _- _-
+)"},
+    {LARGE_BOMB_LEVEL, R"(level: 4
+pc: FIRE
+colors: G P B O
+moves: 20
+mission: EXPLODE_COLOR BLUE 60
+grid:
+^P ^O ^O ^B ^P ^G ^G ^O ^O
+.B .G .B .O .G .B .B .G .G
+.O .G .P .G .O .G .P .O .O
+.O .P .O .B .B .G .O .B .B
+.G .G .P .P .O .B .B .O .O
+.G .G .P .P .O .B .B .O .O
+.G .G .P .P .G .B .B .O .O
+_- _- _- _- _- _- _- _- _-
+_- _- _- _- _- _- _- _- _-
+_- _- _- _- _- _- _- _- _-
+_- _- _- s- s- s- _- _- _-
+_- _- _- s- s- s- _- _- _-
+_- _- _- s- s- s- _- _- _-
+)"},
+}};
+
+bool UsesFilmLevels(std::string_view effect) {
+    return effect == "match" || effect == "small-bomb" || effect == "large-bomb";
+}
+
+/// Lays out `root` as the baked content with the film levels in place of the shipped ones of their
+/// numbers: every other entry is a link into `baked`.
+void LayOutFilmContent(const std::filesystem::path& baked, const std::filesystem::path& root) {
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "levels");
+    for (const auto& entry : std::filesystem::directory_iterator(baked)) {
+        if (entry.path().filename() == "levels") {
+            continue;
+        }
+        const std::filesystem::path link = root / entry.path().filename();
+        if (entry.is_directory()) {
+            std::filesystem::create_directory_symlink(std::filesystem::absolute(entry.path()), link);
+        } else {
+            std::filesystem::create_symlink(std::filesystem::absolute(entry.path()), link);
+        }
+    }
+    const auto fileOf = [](int number) { return fmt::format("{:03}.json", number); };
+    for (const auto& entry : std::filesystem::directory_iterator(baked / "levels")) {
+        const bool replaced =
+            std::any_of(FILM_LEVELS.begin(), FILM_LEVELS.end(), [&](const FilmLevel& level) {
+                return entry.path().filename() == fileOf(level.number);
+            });
+        if (!replaced) {
+            std::filesystem::create_symlink(std::filesystem::absolute(entry.path()),
+                                            root / "levels" / entry.path().filename());
+        }
+    }
+    for (const FilmLevel& level : FILM_LEVELS) {
+        const std::string file = fileOf(level.number);
+        std::ofstream(root / "levels" / file)
+            << quill::PrintData(quill::WriteData(ParseLevelText(level.text, file)), true);
+    }
+}
 
 // Digits of three by five cells for the time strips, one row a string, from the top.
 constexpr std::array<std::array<const char*, 5>, 10> DIGITS{{
@@ -145,8 +267,8 @@ PreparedSave FramesSave(int levelNumber, std::chrono::system_clock::time_point n
 /// Films one effect in a game of its own: reaches the moment before it, starts it and takes pictures.
 class Director {
 public:
-    Director(const FramesSettings& settings, std::string effect)
-        : _settings(settings), _effect(std::move(effect)) {}
+    Director(const FramesSettings& settings, std::filesystem::path content, std::string effect)
+        : _settings(settings), _content(std::move(content)), _effect(std::move(effect)) {}
 
     /// The sequence, or nothing with `Reason` telling what was not reached.
     std::optional<std::vector<FilmFrame>> Run(int attempt) {
@@ -158,10 +280,10 @@ public:
             return Shot(true);
         }
         if (_effect == "small-bomb") {
-            return Bomb(BombType::SMALL, BOMBS_LEVEL, attempt);
+            return Bomb(BombType::SMALL, SMALL_BOMB_LEVEL, attempt);
         }
         if (_effect == "large-bomb") {
-            return Bomb(BombType::LARGE, BOMBS_LEVEL, attempt);
+            return Bomb(BombType::LARGE, LARGE_BOMB_LEVEL, attempt);
         }
         if (_effect == "fire") {
             return PowerShot(FIRE_LEVEL, attempt);
@@ -220,8 +342,8 @@ private:
         std::filesystem::create_directories(data);
         WriteSave(data, FramesSave(saveLevel, quill::HeadlessSettings{}.calendarStart));
         _session = std::make_unique<GameSession>(
-            SessionSettings{_settings.contentDirectory, data,
-                            _settings.seed + static_cast<std::uint64_t>(attempt), _settings.frameMs},
+            SessionSettings{_content, data, _settings.seed + static_cast<std::uint64_t>(attempt),
+                            _settings.frameMs},
             _settings.window);
         return _session->PassStartUp();
     }
@@ -259,19 +381,26 @@ private:
     IPopupsService& Popups() { return _session->Master().GetContainer().Resolve<IPopupsService>(); }
     AimSampler Sampler() { return AimSampler{InGame(), _session->Master().GetContainer()}; }
 
-    /// Takes a picture every `stepMs` of game time until `settled` has held, after first failing, for the
+    /// Takes a picture every step of game time until `settled` has held, after first failing, for the
     /// tail's pictures; so a game that has not yet started the effect is not taken for one that is done.
-    std::vector<FilmFrame> Film(int stepMs, const std::function<bool()>& settled) {
+    /// `watch` sees every frame in between.
+    std::vector<FilmFrame>
+    Film(Pace pace, const std::function<bool()>& settled, const std::function<void()>& watch = [] {}) {
         std::vector<FilmFrame> frames;
-        const int framesPerStep = _session->FramesFor(quill::Milliseconds{stepMs});
+        const int framesPerStep = _session->FramesFor(quill::Milliseconds{pace.stepMs});
         const int frameMs = _settings.frameMs;
         const std::int64_t start = _session->FrameCount();
         bool busy = false;
         int tail = -1;
-        while (static_cast<int>(frames.size()) < MAX_FRAMES && tail != 0) {
+        while (static_cast<int>(frames.size()) < pace.maxFrames && tail != 0) {
             frames.push_back(
                 {static_cast<int>(_session->FrameCount() - start) * frameMs, _session->Picture()});
-            _session->RunUntil([] { return false; }, framesPerStep);
+            _session->RunUntil(
+                [&watch] {
+                    watch();
+                    return false;
+                },
+                framesPerStep);
             if (tail > 0) {
                 --tail;
             } else if (!settled()) {
@@ -282,8 +411,8 @@ private:
         }
         return frames;
     }
-    std::vector<FilmFrame> FilmUntilRest(int stepMs) {
-        return Film(stepMs, [this] { return IsAtRest(*_session); });
+    std::vector<FilmFrame> FilmUntilRest(Pace pace, const std::function<void()>& watch = [] {}) {
+        return Film(pace, [this] { return IsAtRest(*_session); }, watch);
     }
 
     /// A finger down on the aim, moved there and lifted; the shot leaves on the next frame.
@@ -301,15 +430,68 @@ private:
         _session->PointerUp(screen);
     }
 
+    /// Swaps the loaded and the next bubble with a tap on the shooter's cell nearest its middle, and
+    /// waits until the shooter is ready again.
+    bool SwapBubbles() {
+        const auto& cells = InGame().Resolve<ICellsDataProvider>();
+        const glm::vec2 shooter = InGame().Resolve<IShooterPositionService>().ShooterPosition();
+        std::optional<glm::vec2> nearest;
+        float nearestDistance = std::numeric_limits<float>::max();
+        for (const InGameCellStateBase* cell :
+             cells.GetCells([](const InGameCellStateBase& c) { return c.IsAssignedToPc; })) {
+            const glm::vec2 centre = cells.BoardIndexToPosition(cell->Index);
+            if (const float distance = std::hypot(centre.x - shooter.x, centre.y - shooter.y);
+                distance < nearestDistance) {
+                nearest = centre;
+                nearestDistance = distance;
+            }
+        }
+        if (!nearest) {
+            return false;
+        }
+        const auto& queue = InGame().Resolve<IUserShooterManager>();
+        if (queue.PreShotBubble() == nullptr) {
+            return false;
+        }
+        const BubbleColor before = queue.PreShotBubble()->Color;
+        TapAt(Sampler().ScreenOf(*nearest));
+        _session->Frame();
+        return _session->RunUntil(
+            [&queue, before] {
+                return queue.PreShotBubble() != nullptr && queue.PreShotBubble()->Color != before &&
+                       !queue.IsDuringBubbleSwitching() && queue.IsReadyToShot();
+            },
+            _session->FramesFor(SWAP_LIMIT));
+    }
+
+    /// Carries out the plan up to the release: the swap it asks for, then the finger on the aim.
+    bool Play(const ShotPlan& plan) {
+        if (plan.swapFirst && !SwapBubbles()) {
+            return false;
+        }
+        Release(plan.aim);
+        return true;
+    }
+
     bool ShootGreedily() {
         GreedyPlayer player;
         const std::optional<ShotPlan> plan = player.Choose(Sampler().ValidAims(), InGame());
-        if (!plan) {
+        if (!plan || !Play(*plan)) {
             return false;
         }
-        Release(plan->aim);
         _session->Frame();
         return true;
+    }
+
+    /// Whether any bubble on the board is exploding now.
+    bool AnyExploding() {
+        const auto& cells = InGame().Resolve<ICellsDataProvider>();
+        return !cells
+                    .GetIndexes([&cells](BoardIndex index) {
+                        const BubbleStateData* bubble = cells.GetBubbleState(index);
+                        return bubble != nullptr && bubble->IsExploding;
+                    })
+                    .empty();
     }
 
     /// Plays greedy shots until `reached` holds, checked every frame; false when the level ends first or
@@ -332,39 +514,42 @@ private:
     }
 
     std::optional<std::vector<FilmFrame>> Shot(bool match) {
-        constexpr int STEP_MS = 40;
-        // Four colours stand in big groups on the bombs level, so a straight shot there surely matches.
-        const int level = match ? BOMBS_LEVEL : EASY_LEVEL;
+        constexpr Pace PACE{40};
+        const int level = match ? MATCH_LEVEL : EASY_LEVEL;
         if (!StartLevel(OPEN_SAVE_LEVEL, level, 0)) {
             return Fail(fmt::format("level {} did not come to rest", level));
         }
         const std::vector<Aim> aims = Sampler().ValidAims();
-        std::optional<Aim> chosen;
-        if (match) {
-            // A straight shot, so that the sequence is about the match rather than the flight.
-            std::vector<Aim> straight;
-            std::copy_if(aims.begin(), aims.end(), std::back_inserter(straight),
-                         [](const Aim& aim) { return aim.result.BouncePositions.empty(); });
-            GreedyPlayer player;
-            if (const std::optional<ShotPlan> plan = player.Choose(straight, InGame())) {
-                chosen = plan->aim;
-            }
-        } else {
+        if (!match) {
             // A shot off a wall shows the flight best.
             const auto banked = std::find_if(aims.begin(), aims.end(), [](const Aim& aim) {
                 return aim.result.BouncePositions.size() == 1;
             });
-            if (banked != aims.end()) {
-                chosen = *banked;
-            } else if (!aims.empty()) {
-                chosen = aims.front();
+            if (banked == aims.end() && aims.empty()) {
+                return Fail(fmt::format("no valid aim on level {}", level));
             }
+            Release(banked != aims.end() ? *banked : aims.front());
+            return FilmUntilRest(PACE);
         }
-        if (!chosen) {
-            return Fail(fmt::format("no valid aim on level {}", level));
+        // A straight shot, so that the sequence is about the match rather than the flight.
+        std::vector<Aim> straight;
+        std::copy_if(aims.begin(), aims.end(), std::back_inserter(straight),
+                     [](const Aim& aim) { return aim.result.BouncePositions.empty(); });
+        GreedyPlayer player;
+        const std::optional<ShotPlan> plan = player.Choose(straight, InGame());
+        if (!plan) {
+            return Fail(fmt::format("no straight aim on level {}", level));
         }
-        Release(*chosen);
-        return FilmUntilRest(STEP_MS);
+        if (!Play(*plan)) {
+            return Fail("the swap before the shot did not finish");
+        }
+        bool exploded = false;
+        std::vector<FilmFrame> frames = FilmUntilRest(PACE, [&] { exploded = exploded || AnyExploding(); });
+        if (!exploded) {
+            const BoardIndex target = plan->aim.result.FixedTargetIndex;
+            return Fail(fmt::format("the shot aimed at ({}, {}) made no match", target.x, target.y));
+        }
+        return frames;
     }
 
     std::optional<BoardIndex> StandingBomb(BombType size) {
@@ -397,7 +582,8 @@ private:
     }
 
     std::optional<std::vector<FilmFrame>> Bomb(BombType size, int level, int attempt) {
-        constexpr int STEP_MS = 60;
+        // Long enough for the refill and the cascades that follow a bomb.
+        constexpr Pace PACE{100, 45};
         if (!StartLevel(OPEN_SAVE_LEVEL, level, attempt)) {
             return Fail(fmt::format("level {} did not come to rest", level));
         }
@@ -416,8 +602,19 @@ private:
                                     "seen standing: small {}, medium {}, large {}",
                                     quill::EnumName(size), level, seen[0], seen[1], seen[2]));
         }
+        const BoardIndex bomb = *StandingBomb(size);
+        const auto& cells = InGame().Resolve<ICellsDataProvider>();
+        bool setOff = false;
         Release(*aim);
-        return FilmUntilRest(STEP_MS);
+        std::vector<FilmFrame> frames = FilmUntilRest(PACE, [&] {
+            const BubbleStateData* bubble = cells.GetBubbleState(bomb);
+            setOff = setOff || (bubble != nullptr && bubble->Type == BubbleType::BOMB && bubble->IsExploding);
+        });
+        if (!setOff) {
+            return Fail(fmt::format("the shot beside the {} bomb at ({}, {}) did not set it off",
+                                    quill::EnumName(size), bomb.x, bomb.y));
+        }
+        return frames;
     }
 
     bool TapBoost(int slot) {
@@ -436,18 +633,19 @@ private:
     }
 
     std::optional<std::vector<FilmFrame>> FillBoost(int attempt) {
-        constexpr int STEP_MS = 60;
+        constexpr Pace PACE{60};
         if (!StartLevel(OPEN_SAVE_LEVEL, FIRE_LEVEL, attempt)) {
             return Fail("level 22 did not come to rest");
         }
         if (!TapBoost(FILL_SLOT)) {
             return Fail("no fill boost button");
         }
-        return Film(STEP_MS, [this] { return IsAtRest(*_session) && PowerUpLoaded(); });
+        return Film(PACE, [this] { return IsAtRest(*_session) && PowerUpLoaded(); });
     }
 
     std::optional<std::vector<FilmFrame>> PowerShot(int level, int attempt) {
-        constexpr int STEP_MS = 80;
+        // The missile's flight, its freeze and the cascades after it outlast the others' by seconds.
+        const Pace pace = level == MISSILE_LEVEL ? Pace{100, 60} : Pace{80};
         if (!StartLevel(OPEN_SAVE_LEVEL, level, attempt)) {
             return Fail(fmt::format("level {} did not come to rest", level));
         }
@@ -460,7 +658,7 @@ private:
             return Fail("no valid aim for the power-up");
         }
         Release(plan->aim);
-        return FilmUntilRest(STEP_MS);
+        return FilmUntilRest(pace);
     }
 
     /// The bubble nearest the middle of the bubbles, where a line, a column and a hammer all hit the most.
@@ -484,7 +682,7 @@ private:
     }
 
     std::optional<std::vector<FilmFrame>> TargetBoost(int slot, int attempt) {
-        constexpr int STEP_MS = 80;
+        constexpr Pace PACE{80};
         if (!StartLevel(OPEN_SAVE_LEVEL, BOOSTS_LEVEL, attempt)) {
             return Fail("level 21 did not come to rest");
         }
@@ -504,23 +702,23 @@ private:
             return Fail("no bubble to aim the boost at");
         }
         TapAt(Sampler().ScreenOf(InGame().Resolve<ICellsDataProvider>().BoardIndexToPosition(*target)));
-        return FilmUntilRest(STEP_MS);
+        return FilmUntilRest(PACE);
     }
 
     std::optional<std::vector<FilmFrame>> Party(int attempt) {
-        constexpr int STEP_MS = 150;
+        constexpr Pace PACE{150};
         if (!StartLevel(OPEN_SAVE_LEVEL, QUICK_WIN_LEVEL, attempt)) {
             return Fail("level 12 did not come to rest");
         }
         if (!PlayUntil([this] { return State() == InGameStateType::WIN_PARTY; })) {
             return Fail("level 12 was not won");
         }
-        return Film(STEP_MS,
+        return Film(PACE,
                     [this] { return State() != InGameStateType::WIN_PARTY || Popups().IsAnyPopupOpen(); });
     }
 
     std::optional<std::vector<FilmFrame>> Transition(int attempt) {
-        constexpr int STEP_MS = 80;
+        constexpr Pace PACE{80};
         if (!StartGame(OPEN_SAVE_LEVEL, attempt) || !WaitFor([this] {
                 return IsAtRest(*_session) && _session->FindScene("MainScreenScene") != nullptr;
             })) {
@@ -534,11 +732,11 @@ private:
         if (!WaitFor([&hands] { return hands.AnswerPopup(PopupType::StartLevelPopup); })) {
             return Fail("the start popup took no tap on play");
         }
-        return Film(STEP_MS, [this] { return _session->InGame() != nullptr && IsAtRest(*_session); });
+        return Film(PACE, [this] { return _session->InGame() != nullptr && IsAtRest(*_session); });
     }
 
     std::optional<std::vector<FilmFrame>> Gift(int attempt) {
-        constexpr int STEP_MS = 80;
+        constexpr Pace PACE{80};
         if (!StartLevel(EPISODE_END_LEVEL, EPISODE_END_LEVEL, attempt)) {
             return Fail("level 9 did not come to rest");
         }
@@ -559,10 +757,11 @@ private:
         }
         // The box plays on after the popup has opened; nothing tells when it is done, so the sequence
         // ends only at its length.
-        return Film(STEP_MS, [] { return false; });
+        return Film(PACE, [] { return false; });
     }
 
     const FramesSettings& _settings;
+    std::filesystem::path _content;
     std::string _effect;
     std::unique_ptr<GameSession> _session;
     std::string _reason;
@@ -647,8 +846,13 @@ FramesReport DrawFrames(const FramesSettings& settings) {
     std::filesystem::create_directories(settings.outFolder);
     const std::vector<std::string>& effects =
         settings.effects.empty() ? FrameEffectNames() : settings.effects;
+    const bool filmLevels = std::any_of(effects.begin(), effects.end(), UsesFilmLevels);
+    const std::filesystem::path filmContent = settings.workDirectory / "film-content";
+    if (filmLevels) {
+        LayOutFilmContent(settings.contentDirectory, filmContent);
+    }
     for (const std::string& effect : effects) {
-        Director director{settings, effect};
+        Director director{settings, UsesFilmLevels(effect) ? filmContent : settings.contentDirectory, effect};
         std::optional<std::vector<FilmFrame>> frames;
         const int attempts = director.DependsOnPlay() ? PLAY_ATTEMPTS : 1;
         for (int attempt = 0; attempt < attempts && !frames; ++attempt) {

@@ -4,6 +4,7 @@
 #include "platform/desktop/SdlImageCodec.h"
 
 #include <cstdlib>
+#include <optional>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -65,13 +66,13 @@ TEST(ContactSheetTest, LaysFramesOutInTimeOrderEachAboveItsOffset) {
     EXPECT_FALSE(HasWhite(sheet, 2 + 22, 2 + rowHeight, 20, rowHeight - 2));
 }
 
-TEST(FramesTest, AShotAndABoostAreFilmedAsTheyPlayOut) {
+/// Films `effects` at a small window into `root`; nothing when the machine has no baked content or no
+/// offscreen display.
+std::optional<FramesReport> FilmInto(const std::filesystem::path& root, std::vector<std::string> effects) {
     const char* baked = std::getenv("QUILL_CONTENT_DIR");
     if (baked == nullptr || !std::filesystem::exists(std::filesystem::path{baked} / "art")) {
-        GTEST_SKIP() << "QUILL_CONTENT_DIR names no baked content";
+        return std::nullopt;
     }
-    const std::filesystem::path root =
-        std::filesystem::temp_directory_path() / fmt::format("quill-frames-tests-{}", ::getpid());
     std::filesystem::remove_all(root);
     quill::testing::ScopedEnvironment environment;
     environment.Set("SDL_VIDEODRIVER", "offscreen");
@@ -81,14 +82,27 @@ TEST(FramesTest, AShotAndABoostAreFilmedAsTheyPlayOut) {
     settings.outFolder = root / "frames";
     settings.window = {270, 480};
     settings.seed = 3;
-    settings.effects = {"shot", "line-boost"};
+    settings.effects = std::move(effects);
     FramesReport report;
     try {
         quill::testing::KeepingLoadedLibraries([&] { report = DrawFrames(settings); });
-    } catch (const std::runtime_error& error) {
-        GTEST_SKIP() << error.what();
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
     }
+    return report;
+}
 
+std::filesystem::path ScratchRoot(std::string_view name) {
+    return std::filesystem::temp_directory_path() / fmt::format("quill-frames-{}-{}", name, ::getpid());
+}
+
+TEST(FramesTest, AShotAndABoostAreFilmedAsTheyPlayOut) {
+    const std::filesystem::path root = ScratchRoot("shot");
+    const std::optional<FramesReport> filmed = FilmInto(root, {"shot", "line-boost"});
+    if (!filmed) {
+        GTEST_SKIP() << "no baked content or no offscreen display";
+    }
+    const FramesReport& report = *filmed;
     EXPECT_EQ(report.failures, std::vector<std::string>{});
     ASSERT_EQ(report.sheets.size(), 2U);
     quill::SdlImageCodec codec;
@@ -113,6 +127,22 @@ TEST(FramesTest, AShotAndABoostAreFilmedAsTheyPlayOut) {
         const quill::Image sheet = load(root / "frames" / (std::string{effect} + ".png"));
         EXPECT_GT(sheet.width, 270 / 4) << effect;
     }
+    std::filesystem::remove_all(root);
+}
+
+TEST(FramesTest, TheFilmLevelsBringAboutAMatchAndASetOffLargeBomb) {
+    // The tool checks each itself: a match that explodes nothing, a large bomb that never stands or a
+    // shot beside it that does not set it off is a failure line.
+    const std::filesystem::path root = ScratchRoot("bombs");
+    const std::optional<FramesReport> filmed = FilmInto(root, {"match", "large-bomb"});
+    if (!filmed) {
+        GTEST_SKIP() << "no baked content or no offscreen display";
+    }
+    EXPECT_EQ(filmed->failures, std::vector<std::string>{});
+    EXPECT_EQ(filmed->sheets.size(), 2U);
+    // The shipped levels stay as they are beside the film's own.
+    EXPECT_TRUE(std::filesystem::is_symlink(root / "data" / "film-content" / "levels" / "001.json"));
+    EXPECT_FALSE(std::filesystem::is_symlink(root / "data" / "film-content" / "levels" / "004.json"));
     std::filesystem::remove_all(root);
 }
 
