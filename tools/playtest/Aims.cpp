@@ -2,10 +2,12 @@
 
 #include "engine/injection/Container.h"
 #include "ingame/board/cells/ICellsDataProvider.h"
+#include "ingame/shooting/IShooterPositionService.h"
 #include "ingame/shooting/IUserShooterManager.h"
 #include "master/shell/cameras/GameCamera.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace quillmoor::playtest {
@@ -102,6 +104,22 @@ std::vector<Aim> AimSampler::SampleAims(bool (*keep)(ShotValidationResults)) con
         }
     }
     return aims;
+}
+
+std::optional<glm::vec2> AimSampler::SwapPoint() const {
+    const auto& cells = _inGame.Resolve<ICellsDataProvider>();
+    const glm::vec2 shooter = _inGame.Resolve<IShooterPositionService>().ShooterPosition();
+    std::optional<glm::vec2> nearest;
+    float nearestDistance = std::numeric_limits<float>::max();
+    for (const InGameCellStateBase* cell :
+         cells.GetCells([](const InGameCellStateBase& c) { return c.IsAssignedToPc; })) {
+        const glm::vec2 centre = cells.BoardIndexToPosition(cell->Index);
+        if (const float distance = glm::distance(centre, shooter); distance < nearestDistance) {
+            nearest = centre;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
 }
 
 } // namespace quillmoor::playtest

@@ -49,6 +49,9 @@ public:
     std::optional<Aim> AimAt(glm::vec2 world) const;
     /// The screen point over the middle of a cell.
     glm::vec2 ScreenOf(glm::vec2 world) const;
+    /// The middle of the shooter's own cell nearest the shooter, where a tap swaps its bubbles; nothing
+    /// when the level has no shooter's cells.
+    std::optional<glm::vec2> SwapPoint() const;
 
 private:
     std::vector<Aim> SampleAims(bool (*keep)(ShotValidationResults)) const;

@@ -15,7 +15,6 @@
 #include "ingame/board/cells/ICellsDataProvider.h"
 #include "ingame/level/moves/IUserMovesDataProvider.h"
 #include "ingame/level/state/IInGameStateProvider.h"
-#include "ingame/shooting/IShooterPositionService.h"
 #include "ingame/shooting/IUserShooterManager.h"
 #include "master/shell/popups/IPopupsService.h"
 #include "platform/desktop/SdlImageCodec.h"
@@ -433,19 +432,7 @@ private:
     /// Swaps the loaded and the next bubble with a tap on the shooter's cell nearest its middle, and
     /// waits until the shooter is ready again.
     bool SwapBubbles() {
-        const auto& cells = InGame().Resolve<ICellsDataProvider>();
-        const glm::vec2 shooter = InGame().Resolve<IShooterPositionService>().ShooterPosition();
-        std::optional<glm::vec2> nearest;
-        float nearestDistance = std::numeric_limits<float>::max();
-        for (const InGameCellStateBase* cell :
-             cells.GetCells([](const InGameCellStateBase& c) { return c.IsAssignedToPc; })) {
-            const glm::vec2 centre = cells.BoardIndexToPosition(cell->Index);
-            if (const float distance = std::hypot(centre.x - shooter.x, centre.y - shooter.y);
-                distance < nearestDistance) {
-                nearest = centre;
-                nearestDistance = distance;
-            }
-        }
+        const std::optional<glm::vec2> nearest = Sampler().SwapPoint();
         if (!nearest) {
             return false;
         }

@@ -10,11 +10,9 @@
 #include "ingame/level/moves/IMovesCounter.h"
 #include "ingame/level/moves/IUserMovesDataProvider.h"
 #include "ingame/level/state/IInGameStateProvider.h"
-#include "ingame/shooting/IShooterPositionService.h"
 #include "ingame/shooting/IUserShooterManager.h"
 #include "master/shell/popups/IPopupsService.h"
 
-#include <limits>
 
 #include <fmt/format.h>
 
@@ -90,25 +88,13 @@ void LevelAttempt::CheckBoard(int afterMove) {
 
 bool LevelAttempt::SwapBubbles() {
     quill::Container& inGame = _session.InGame()->GetContainer();
-    const auto& cells = inGame.Resolve<ICellsDataProvider>();
-    const glm::vec2 shooter = inGame.Resolve<IShooterPositionService>().ShooterPosition();
-    // The release must land on one of the shooter's own cells: the one nearest its middle.
-    const InGameCellStateBase* nearest = nullptr;
-    float nearestDistance = std::numeric_limits<float>::max();
-    for (const InGameCellStateBase* cell :
-         cells.GetCells([](const InGameCellStateBase& c) { return c.IsAssignedToPc; })) {
-        const glm::vec2 centre = cells.BoardIndexToPosition(cell->Index);
-        const float distance = glm::dot(centre - shooter, centre - shooter);
-        if (distance < nearestDistance) {
-            nearest = cell;
-            nearestDistance = distance;
-        }
-    }
-    if (nearest == nullptr) {
+    const AimSampler sampler{inGame, _session.Master().GetContainer()};
+    // The release must land on one of the shooter's own cells.
+    const std::optional<glm::vec2> point = sampler.SwapPoint();
+    if (!point) {
         return false;
     }
-    const glm::vec2 screen = AimSampler{inGame, _session.Master().GetContainer()}.ScreenOf(
-        cells.BoardIndexToPosition(nearest->Index));
+    const glm::vec2 screen = sampler.ScreenOf(*point);
     _session.PointerDown(screen);
     _session.Frame();
     _session.PointerUp(screen);
