@@ -25,7 +25,6 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <limits>
 #include <optional>
 
 #include <fmt/format.h>
