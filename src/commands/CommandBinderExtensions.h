@@ -3,6 +3,9 @@
 #include "commands/CommandAsync.h"
 #include "commands/CommandImmediate.h"
 
+#include <tuple>
+#include <type_traits>
+
 namespace Commands {
 
 namespace detail {
@@ -43,12 +46,15 @@ struct CommandBinderExtensions {
         detail::BindFactoryOf<T>(container);
     }
     template <class TParam, class T>
-    static void BindCommandImmediateWithParam(quill::Injector& container) {
+    static void BindCommandImmediate(quill::Injector& container) {
         detail::BindFactoryOf<T>(container);
     }
-    template <class TResult, class T>
+    /// `TParamsAndValue` is up to four creation parameters followed by the command itself.
+    template <class TResult, class... TParamsAndValue>
+        requires(sizeof...(TParamsAndValue) >= 1 && sizeof...(TParamsAndValue) <= 5)
     static void BindCommandWithImmediateResult(quill::Injector& container) {
-        detail::BindFactoryOf<T>(container);
+        using TValue = std::tuple_element_t<sizeof...(TParamsAndValue) - 1, std::tuple<TParamsAndValue...>>;
+        detail::BindFactoryOf<TValue>(container);
     }
 };
 

@@ -2,8 +2,8 @@
 
 #include "commands/CommandFactory.h"
 
-/// Commands that run to their end before `Execute` returns.
-namespace Marrowfield::Commands {
+/// The interfaces of commands that run to their end before `Execute` returns.
+namespace Commands {
 
 /// Runs to the end before returning.
 class ICommandImmediate {
@@ -28,10 +28,15 @@ public:
     virtual TResult Execute() = 0;
 };
 
-class CommandImmediateBase : public ICommandImmediate {};
+} // namespace Commands
+
+/// The bases of immediate commands.
+namespace Marrowfield::Commands {
+
+class CommandImmediateBase : public ::Commands::ICommandImmediate {};
 
 template <class TResult>
-class CommandWithImmediateResultBase : public ICommandWithImmediateResult<TResult> {};
+class CommandWithImmediateResultBase : public ::Commands::ICommandWithImmediateResult<TResult> {};
 
 /// The base of an immediate command `T`, which names itself; `Factory` makes one per run.
 template <class T>

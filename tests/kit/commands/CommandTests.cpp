@@ -48,12 +48,39 @@ private:
     bool _fail = false;
 };
 
+/// Prices a number of points, given when it is made, against the score so far.
+class PricePointsCommand final
+    : public Marrowfield::Commands::CommandWithImmediateResult<int, PricePointsCommand, int> {
+public:
+    PricePointsCommand(Injector& in, int points) : _score(in), _points(points) {}
+    int Execute() override { return _score->points + _points; }
+
+private:
+    Injected<Score> _score;
+    int _points;
+};
+
+/// Adds points given when it is made.
+class AddGivenPointsCommand final
+    : public Marrowfield::Commands::CommandImmediateWithParam<int, AddGivenPointsCommand> {
+public:
+    AddGivenPointsCommand(Injector& in, int points) : _score(in), _points(points) {}
+    void Execute() override { _score->points += _points; }
+
+private:
+    Injected<Score> _score;
+    int _points;
+};
+
 class CommandTest : public ::testing::Test, protected quill::testkit::TaskTestLoop {
 protected:
     CommandTest() {
         container.Bind<Score>();
         Commands::CommandBinderExtensions::BindCommandImmediate<AddPointsCommand>(container);
         Commands::CommandAsyncBinderExtensions::BindCommand<SlowAddCommandAsync>(container);
+        Commands::CommandBinderExtensions::BindCommandImmediate<int, AddGivenPointsCommand>(container);
+        Commands::CommandBinderExtensions::BindCommandWithImmediateResult<int, int, PricePointsCommand>(
+            container);
         container.BuildAndInitialize();
     }
     Container container{log, nullptr, "Scene"};
@@ -67,6 +94,14 @@ TEST_F(CommandTest, EveryCreateGivesAFreshCommandWithItsOwnInputs) {
     first->SetPoints(5).Execute();
     second->Execute();
     EXPECT_EQ(container.Resolve<Score>().points, 5);
+}
+
+TEST_F(CommandTest, FactoriesWithCreationParametersPassThemToEachNewCommand) {
+    container.Resolve<AddGivenPointsCommand::Factory>().Create(4)->Execute();
+    auto& prices = container.Resolve<PricePointsCommand::Factory>();
+    EXPECT_EQ(prices.Create(3)->Execute(), 7);
+    EXPECT_EQ(prices.Create(10)->Execute(), 14);
+    EXPECT_EQ(container.Resolve<Score>().points, 4);
 }
 
 TEST_F(CommandTest, ALeftRunningCommandOutlivesItsCallerAndItsFailureIsOnlyLogged) {
