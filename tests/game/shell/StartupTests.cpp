@@ -6,6 +6,7 @@
 #include "master/playerdata/userstate/ProgressionUserState.h"
 #include "master/playerdata/userstate/UserDataUnavailableError.h"
 #include "master/shell/popups/IPopupsService.h"
+#include "master/shell/scenes/AppLoaderView.h"
 #include "master/shell/scenes/IScenesLoadManager.h"
 #include "master/shell/startup/GateListeners.h"
 #include "master/shell/upperbars/IUpperBarsManager.h"
@@ -152,6 +153,45 @@ TEST_F(StartupTest, AReadThatKeepsFailingStopsOnTheLoadingScreenAndWritesNothing
     EXPECT_TRUE(Shows(UserDataUnavailableError::PLAYER_MESSAGE));
     EXPECT_FALSE(SceneLoaded("InGameScene"));
     EXPECT_FALSE(SceneLoaded("MainScreenScene"));
+}
+
+TEST_F(StartupTest, StartUpWaitsOutTheLoaderAndStopsForAnAppOlderThanTheRemoteMinimum) {
+    // The app is 1.0.0; versions compare part by part as numbers.
+    const struct {
+        const char* minimum;
+        bool stops;
+    } cases[] = {{"1.0.1", true}, {"1.0.0", false}, {"0.10.0", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.minimum);
+        std::filesystem::remove_all(contentRoot / "data");
+        WriteContent("data/remote_config.json",
+                     fmt::format(R"({{"GlobalRemoteSettings_MinimumClientVersion": "{}"}})", c.minimum));
+        if (!Launch()) {
+            GTEST_SKIP() << "no baked content";
+        }
+        bool loadStarted = false;
+        const quill::Subscription watch =
+            log.OnLogReceived.connect([&loadStarted](quill::LogLevel, const std::string& line) {
+                loadStarted = loadStarted || line.starts_with("Loading Scene: ");
+            });
+        RunFor(quill::Seconds(1));
+        master->GetContainer().Resolve<GdprPopupListener>().OnAgreeClick();
+        RunFor(quill::Milliseconds(3500));
+        EXPECT_FALSE(loadStarted) << "the loader has not been shown for five seconds yet";
+        RunFor(quill::Seconds(5));
+
+        IPopupsService& popups = master->GetContainer().Resolve<IPopupsService>();
+        EXPECT_EQ(popups.IsPopupOpened(PopupType::ForceUpdatePopup), c.stops);
+        EXPECT_EQ(loadStarted, !c.stops);
+        EXPECT_EQ(SceneLoaded("InGameScene"), !c.stops);
+        EXPECT_EQ(master->GetContainer().Resolve<IAppLoaderView>().IsLoading(), c.stops);
+        if (c.stops) {
+            EXPECT_FALSE(master->Find("MasterCanvas/UpperBars/Bars")->IsActiveSelf())
+                << "the bars are hidden";
+        }
+        EXPECT_EQ(log.ErrorCount(), 0);
+        Quit();
+    }
 }
 
 TEST_F(StartupTest, TheCoinNoticesShowTheBalanceWhereItBelongsAndReportTheStorePlaceholder) {

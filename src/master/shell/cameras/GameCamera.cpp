@@ -96,16 +96,15 @@ quill::Task<> GameCamera::ShakeRotation(GameCamera* self, float duration, float 
     quill::Node* node = &self->GetNode();
     const float start = node->LocalRotation();
     quill::Tween tween = self->_tweens->FloatTo(
-        [node, start, strength, vibrato](float t) {
+        [node, start, strength, vibrato, fadeOut](float t) {
             const float wave = std::sin(t * static_cast<float>(vibrato) * 6.2831853f);
-            node->SetLocalRotation(start + wave * strength * (1.0f - t));
+            node->SetLocalRotation(start + wave * strength * (fadeOut ? 1.0f - t : 1.0f));
         },
         0.0f, 1.0f, duration, quill::Ease::Linear, quill::TweenGuard{quill::NodeRef{node}});
     const ShakeGuard guard{&self->_isDuringCameraRotationShake, &tween, nullptr};
     co_await tween;
     node->SetLocalRotation(start);
     (void)randomness;
-    (void)fadeOut;
 }
 
 void ShakeWithCamera::Start() {

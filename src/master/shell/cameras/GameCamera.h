@@ -37,6 +37,7 @@ public:
                                                    ShakeRandomnessMode randomnessMode) = 0;
 };
 
+/// The master scene's base camera: it restacks the overlay cameras and performs the shakes.
 class GameCamera : public quill::Component, public IGameCamera {
 public:
     GameCamera(quill::Node& node, quill::Injector& in) : Component(node), _stackCameras(in), _tweens(in) {}

@@ -16,6 +16,7 @@ public:
     virtual quill::Task<glm::vec2> WaitForTap(std::optional<glm::vec2> expectedPosition) = 0;
 };
 
+/// Watches the primary pointer frame by frame for a tap, through the base camera.
 class TapDetectorUserInputUtil final : public ITapDetectorUserInputUtil {
 public:
     static constexpr float TAP_DURATION_SECONDS = 0.3f;
@@ -42,6 +43,7 @@ public:
     virtual quill::Task<glm::vec2> WaitForDrag() = 0;
 };
 
+/// Watches the primary pointer frame by frame for a press held long enough to be a drag.
 class DragDetectorUserInputUtil final : public IDragDetectorUserInputUtil {
 public:
     static constexpr float MINIMUM_DRAG_DURATION_SECONDS = 0.3f;

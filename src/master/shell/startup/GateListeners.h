@@ -11,10 +11,13 @@
 
 namespace quillmoor {
 
-/// What the consent popup's buttons do.
+/// What the consent popup's buttons do: the agreement, which closes it, besides the two links its
+/// base answers.
 class IGdprPopupListener {
 public:
     virtual ~IGdprPopupListener() = default;
+    virtual void OnPopupOpen() = 0;
+    virtual void OnAgreeClick() = 0;
 };
 
 /// Records the player's agreement and opens the terms and privacy pages.
