@@ -35,6 +35,21 @@ void PlaceOnCell(quill::Node& anchor, glm::vec2 worldPosition, float cellSize) {
         anchor.Parent() != nullptr ? anchor.Parent()->WorldScale() : glm::vec3{1.0f};
     anchor.SetLocalScale({cellSize / parentScale.x, cellSize / parentScale.y, 1.0f});
 }
+
+/// How many cells a beam leaving `from` by `step` crosses to reach the board's last tiled (fill) cell on
+/// that line. The grid runs on past the board's frame over the sea and the shooter, where a beam would
+/// clear nothing, so it stops at the frame; holes inside the board are crossed.
+float CellsToBoardEdge(const ICellsDataProvider& cells, BoardIndex from, BoardIndex step) {
+    int reach = 0;
+    int crossed = 1;
+    for (BoardIndex at{from.x + step.x, from.y + step.y}; cells.IsIndexValid(at);
+         at = BoardIndex{at.x + step.x, at.y + step.y}, ++crossed) {
+        if (const InGameCellStateBase* cell = cells.GetCell(at); cell != nullptr && cell->IsFillCell) {
+            reach = crossed;
+        }
+    }
+    return static_cast<float>(reach);
+}
 } // namespace
 
 void RemoveLineBoostViewManagerBase::Awake() {
@@ -64,15 +79,13 @@ quill::Task<> RemoveLineBoostViewManagerBase::Play(BoardIndex cell, float forwar
 }
 
 quill::Task<> RemoveLineBoostViewManager::PlayRemoveLineAnimation(BoardIndex cell) {
-    const float lastColumn = static_cast<float>(_cells->GridSize().x - 1);
-    co_await Play(cell, lastColumn - static_cast<float>(cell.x), static_cast<float>(cell.x),
-                  PRE_REMOVE_ROW_BOOST_ANIMATION_NAME);
+    co_await Play(cell, CellsToBoardEdge(*_cells, cell, BoardIndex{1, 0}),
+                  CellsToBoardEdge(*_cells, cell, BoardIndex{-1, 0}), PRE_REMOVE_ROW_BOOST_ANIMATION_NAME);
 }
 
 quill::Task<> RemoveColumnBoostViewManager::PlayRemoveColumnAnimation(BoardIndex cell) {
-    const float lastRow = static_cast<float>(_cells->GridSize().y - 1);
-    co_await Play(cell, lastRow - static_cast<float>(cell.y), static_cast<float>(cell.y),
-                  PRE_REMOVE_COLUMN_BOOST_ANIMATION_NAME);
+    co_await Play(cell, CellsToBoardEdge(*_cells, cell, BoardIndex{0, 1}),
+                  CellsToBoardEdge(*_cells, cell, BoardIndex{0, -1}), PRE_REMOVE_COLUMN_BOOST_ANIMATION_NAME);
 }
 
 void RemoveCellBoostViewManager::Awake() {

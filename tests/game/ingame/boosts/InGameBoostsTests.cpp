@@ -307,6 +307,23 @@ TEST_F(InGameBoostsTest, AColumnBoostOnTheBottomRowRunsUpwardOnly) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+TEST_F(InGameBoostsTest, TheColumnBeamsStopAtTheBoardsFrame) {
+    // The beam's sprite spans this many cells at scale 1, as the bar's view is set up.
+    constexpr float BEAM_LENGTH_IN_CELLS = 5.12f;
+    const auto beamCells = [this](const char* side) {
+        const quill::Node* beam =
+            inGame->Find(fmt::format("{}/BoostEffects/Column/Anchor/{}/Beam", BAR, side));
+        return beam != nullptr ? beam->LocalScale().x * BEAM_LENGTH_IN_CELLS : -1.0f;
+    };
+    TapBoost(InGameBoostType::COLUMN_BOOST);
+    TapCell(BoardIndex{1, 1});
+    // Below row 1 lies only the shooter's row, outside the frame; above it, rows 2 and 3 and the portals.
+    EXPECT_NEAR(beamCells("Backward"), 0.5f, 1e-4f) << "to the target cell's own edge, not over the sea";
+    EXPECT_NEAR(beamCells("Forward"), 3.5f, 1e-4f);
+    ASSERT_TRUE(RunUntilTrue([this] { return IsBoardIdle(); }));
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 TEST_F(InGameBoostsTest, ATapOnNoBubbleTurnsTheBoostDownAndCostsNothing) {
     struct Case {
         const char* name;
