@@ -84,6 +84,16 @@ TEST_F(AnalyticsServiceTest, AnEventCarriesItsNameItsOwnParametersAndTheCommonOn
     EXPECT_EQ(LinesContaining("Sent analytics event MusicFlagChangedAnalyticsEvent successfully").size(), 1u);
 }
 
+TEST_F(AnalyticsServiceTest, AmountsBeyondTheRangeOfAnIntegerReadAsItsNearestEnd) {
+    // Amounts come from the save, which may be damaged.
+    InventoryUserState& inventory = Get<InventoryUserState>();
+    inventory.AddSku(SkuType::COIN, 1e30f);
+    inventory.AddSku(SkuType::LINE_BOOST, -1e30f);
+    const Event& event = Send(SessionStartedAnalyticsEvent{});
+    EXPECT_EQ(event.Parameter("Coins"), "2147483647");
+    EXPECT_EQ(event.Parameter("BoostRemoveLineAmount"), "-2147483648");
+}
+
 TEST_F(AnalyticsServiceTest, ListsGiveOneParameterPerElementAndEnumerationsTheirNames) {
     const Event& event = Send(RewardedUserGiftAnalyticsEvent{
         GiftTriggerType::FINISHED_EPISODE,

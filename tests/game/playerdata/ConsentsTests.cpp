@@ -63,5 +63,15 @@ TEST_F(ConsentsTest, AnUnknownStateIsAnErrorAndChangesNothing) {
               UserConsentStateType::AGREED);
 }
 
+TEST_F(ConsentsTest, AnUnknownConsentIsAnErrorAndLeavesThePrivacyAnswerAlone) {
+    GdprAfterLaunch();
+    Get<IUserConsentsDataSetter>().SetConsentState(static_cast<UserConsentType>(3),
+                                                   UserConsentStateType::AGREED);
+    EXPECT_EQ(LinesContaining("Not familiar with userConsentType: 3").size(), 1u);
+    EXPECT_FALSE(Preferences().HasKey("GDPR_CONSENT"));
+    EXPECT_EQ(Get<IUserConsentsDataProvider>().GetConsentState(UserConsentType::GDPR),
+              UserConsentStateType::NONE);
+}
+
 } // namespace
 } // namespace quillmoor::playertest

@@ -108,6 +108,18 @@ TEST_F(LifeUserStateTest, WithTheClockSetBackLivesReadAndStoreNoLessThanZero) {
     EXPECT_EQ(life.GetCurrentUserLifeGamesCount(), 0);
 }
 
+TEST_F(LifeUserStateTest, StampsCenturiesOldAreLongPastAndTheirLivesLongRefilled) {
+    // A damaged save: moments the clock can hold, but further from now than its ticks can count.
+    const auto longAgo = std::chrono::sys_days{std::chrono::year{1700} / 1 / 1};
+    LifeUserState& life = Stored(0.0f, seconds{0});
+    life.LastSavingLifeTime = longAgo;
+    life.EndTimeForInfinityLife = longAgo;
+    EXPECT_FALSE(life.HasInfinityLife());
+    EXPECT_EQ(life.GetCurrentUserLifeGamesCount(), 5);
+    life.TryRemoveOneLifeUnit();
+    EXPECT_EQ(life.Life, 4.0f);
+}
+
 TEST_F(LifeUserStateTest, FillingAndResettingStampTheLivesNow) {
     LifeUserState& life = Stored(1.0f, hours{1});
     life.FillLives();

@@ -47,6 +47,7 @@ TEST_F(RemoteSettingsServiceTest, AValueOfTheWrongTypeIsRefusedWithAWarningAndKe
     backend->serverValues = {{"BoostsRemoteSettings_IsFeatureFlagOn", 1},
                              {"BoostsRemoteSettings_LineBoostMinLevel", "seven"},
                              {"BoostsRemoteSettings_ColumnBoostMinLevel", 2.5},
+                             {"BoostsRemoteSettings_RemoveCellBoostMinLevel", 1e30},
                              {"GlobalRemoteSettings_MinimumClientVersion", 2},
                              {"BoostsRemoteSettings_LineBoostFtAmount", 4}};
     Fetch();
@@ -54,11 +55,12 @@ TEST_F(RemoteSettingsServiceTest, AValueOfTheWrongTypeIsRefusedWithAWarningAndKe
     EXPECT_FALSE(boosts.IsFeatureFlagOn);
     EXPECT_EQ(boosts.LineBoostMinLevel, 12);
     EXPECT_EQ(boosts.ColumnBoostMinLevel, 15);
+    EXPECT_EQ(boosts.RemoveCellBoostMinLevel, 20) << "a whole number beyond every integer is not wrapped";
     EXPECT_EQ(Get<GlobalRemoteSettings>().MinimumClientVersion, "0.0.0");
     EXPECT_EQ(boosts.LineBoostFtAmount, 4) << "the values of the right type still apply";
 
     const auto warnings = Lines(quill::LogLevel::Warning);
-    ASSERT_EQ(warnings.size(), 4u);
+    ASSERT_EQ(warnings.size(), 5u);
     EXPECT_EQ(warnings[0].text, "Remote value of GlobalRemoteSettings_MinimumClientVersion is 2, not a text; "
                                 "keeping \"0.0.0\"");
     EXPECT_EQ(warnings[2].text,

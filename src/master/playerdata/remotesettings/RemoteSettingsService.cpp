@@ -13,6 +13,10 @@ namespace quillmoor {
 
 namespace {
 
+/// The range of a 64-bit integer as doubles: both bounds are powers of two, so they are exact.
+constexpr double INT64_LOWEST = -9223372036854775808.0;
+constexpr double INT64_BEYOND_HIGHEST = 9223372036854775808.0;
+
 template <class T>
 constexpr bool IS_REMOTE_TYPE =
     std::is_same_v<T, bool> || std::is_same_v<T, std::int16_t> || std::is_same_v<T, std::int32_t> ||
@@ -29,7 +33,10 @@ std::optional<T> FromRemote(const quill::DataValue& value) {
         if (value.IsInteger()) {
             return static_cast<T>(value.AsInteger());
         }
-        if (value.IsNumber() && std::trunc(value.AsNumber()) == value.AsNumber()) {
+        // A number written with a point counts when it is whole and a 64-bit integer can hold it;
+        // converting one beyond that range has no defined result.
+        if (value.IsNumber() && std::trunc(value.AsNumber()) == value.AsNumber() &&
+            value.AsNumber() >= INT64_LOWEST && value.AsNumber() < INT64_BEYOND_HIGHEST) {
             return static_cast<T>(static_cast<std::int64_t>(value.AsNumber()));
         }
     } else if constexpr (std::is_same_v<T, double>) {

@@ -28,7 +28,11 @@ int LifeUserState::ConvertLifeToSecs(float life) {
 }
 
 float LifeUserState::Refill() const {
-    const double seconds = std::chrono::duration<double>(_clock.UtcNow() - LastSavingLifeTime).count();
+    // Apart in seconds as doubles: the stamps come from the save, and two moments centuries apart
+    // would overflow a difference in the clock's own ticks.
+    using Seconds = std::chrono::duration<double>;
+    const double seconds = Seconds{_clock.UtcNow().time_since_epoch()}.count() -
+                           Seconds{LastSavingLifeTime.time_since_epoch()}.count();
     return ConvertTimeToLife(static_cast<float>(seconds));
 }
 
@@ -37,7 +41,9 @@ std::chrono::system_clock::duration LifeUserState::RemainingTimeForInfinityLife(
 }
 
 bool LifeUserState::HasInfinityLife() const {
-    return RemainingTimeForInfinityLife() > std::chrono::system_clock::duration::zero();
+    // The same as a remaining time above zero, without a difference that an end stamped centuries ago
+    // would overflow.
+    return EndTimeForInfinityLife > _clock.UtcNow();
 }
 
 void LifeUserState::UpdateUserLifeAmount() {
