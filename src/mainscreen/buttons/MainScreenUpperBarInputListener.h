@@ -23,7 +23,7 @@ public:
     void OnBarClicked(UpperBarType type);
 
 private:
-    quill::Injected<StoreComingSoonPopupListener> _storeListener;
+    quill::Injected<IStoreComingSoonPopupListener> _storeListener;
     quill::Injected<IUpperBarsManager> _upperBars;
     quill::Injected<IPopupsService> _popups;
     quill::Injected<LifeUserState> _life;

@@ -60,6 +60,8 @@ LevelStateType LevelsMapManager::StateOf(std::int32_t level, std::int32_t curren
 
 void LevelsMapManager::SetCurrentLevel(std::int32_t currentLevel, bool showCurrentAsDone) {
     const std::int32_t episode = GetEpisodeByLevelNumber(currentLevel);
+    _currentEpisode = episode;
+    _currentLevel = currentLevel;
     GetWorld().GetLog().Info("Init LevelsMapManager! currentLevel: {}  currentEpisode: {}", currentLevel,
                              episode);
     for (LevelButtonView* button : LevelButtons()) {

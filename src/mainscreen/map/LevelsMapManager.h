@@ -57,6 +57,9 @@ public:
 
     /// The buttons in authored order.
     std::vector<LevelButtonView*> LevelButtons() const;
+    /// The level and episode that the map was last set to.
+    std::int32_t CurrentLevel() const { return _currentLevel; }
+    std::int32_t CurrentEpisode() const { return _currentEpisode; }
 
     static LevelStateType StateOf(std::int32_t level, std::int32_t currentLevel, bool showCurrentAsDone);
 
@@ -70,6 +73,8 @@ private:
     std::vector<quill::ComponentRef<LevelButtonView>> _levelButtons;
     quill::NodeRef _gift;
     quill::ComponentRef<quill::Animator> _giftAnimator;
+    std::int32_t _currentEpisode = 0;
+    std::int32_t _currentLevel = 0;
 };
 
 } // namespace quillmoor

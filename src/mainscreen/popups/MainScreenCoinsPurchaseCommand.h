@@ -29,7 +29,7 @@ private:
     quill::Injected<ICoinsStoreService> _coinsStore;
     quill::Injected<IAnalyticsService> _analytics;
     quill::Injected<IPopupsService> _popups;
-    quill::Injected<NoCoinsPopupListener> _noCoinsListener;
+    quill::Injected<INoCoinsPopupListener> _noCoinsListener;
 };
 
 } // namespace quillmoor

@@ -44,21 +44,18 @@ public:
 };
 
 /// The not-enough-coins notice's buttons. The main screen and the level both open it.
-class INoCoinsPopupListener {
+class INoCoinsPopupListener : public QoPopupsService::PopupListener<quillmoor::PopupType, NoCoinsPopupData> {
 public:
-    virtual ~INoCoinsPopupListener() = default;
+    quillmoor::PopupType PopupType() const override { return PopupType::NoCoinsPopup; }
     virtual void OnPopupOpen() = 0;
     virtual void OnExitClick() = 0;
 };
 
 /// Shows the coin balance while the notice is open, and afterwards only where it belongs.
-class NoCoinsPopupListener final
-    : public QoPopupsService::PopupListener<quillmoor::PopupType, NoCoinsPopupData>,
-      public INoCoinsPopupListener {
+class NoCoinsPopupListener final : public INoCoinsPopupListener {
 public:
     explicit NoCoinsPopupListener(quill::Injector& in) : _scenes(in), _popups(in), _upperBars(in) {}
 
-    quillmoor::PopupType PopupType() const override { return PopupType::NoCoinsPopup; }
     void OnPopupOpen() override { _upperBars->ToggleBars(true); }
     void OnExitClick() override;
 
@@ -69,21 +66,19 @@ private:
 };
 
 /// The store placeholder's buttons. The main screen and the level both open it.
-class IStoreComingSoonPopupListener {
+class IStoreComingSoonPopupListener
+    : public QoPopupsService::PopupListener<quillmoor::PopupType, StoreComingSoonPopupData> {
 public:
-    virtual ~IStoreComingSoonPopupListener() = default;
+    quillmoor::PopupType PopupType() const override { return PopupType::StoreComingSoonPopup; }
     virtual void OnPopupOpen() = 0;
     virtual void OnExitClick() = 0;
 };
 
 /// Reports each opening of the store placeholder.
-class StoreComingSoonPopupListener final
-    : public QoPopupsService::PopupListener<quillmoor::PopupType, StoreComingSoonPopupData>,
-      public IStoreComingSoonPopupListener {
+class StoreComingSoonPopupListener final : public IStoreComingSoonPopupListener {
 public:
     explicit StoreComingSoonPopupListener(quill::Injector& in) : _popups(in), _analytics(in) {}
 
-    quillmoor::PopupType PopupType() const override { return PopupType::StoreComingSoonPopup; }
     void OnPopupOpen() override;
     void OnExitClick() override { (void)_popups->ClosePopup(PopupType::StoreComingSoonPopup); }
 
@@ -94,10 +89,8 @@ private:
 
 /// A notice with one close button; its listener hears the opening and the close.
 template <class TData, class TListener>
-class NoticePopupView
-    : public QuillmoorPopupPopupViewBase<TData, QoPopupsService::PopupListener<quillmoor::PopupType, TData>> {
-    using Listener = QoPopupsService::PopupListener<quillmoor::PopupType, TData>;
-    using Base = QuillmoorPopupPopupViewBase<TData, Listener>;
+class NoticePopupView : public QuillmoorPopupPopupViewBase<TData, TListener> {
+    using Base = QuillmoorPopupPopupViewBase<TData, TListener>;
 
 public:
     struct Props : QoPopupsService::PopupViewBase<quillmoor::PopupType>::Props {
@@ -118,16 +111,12 @@ protected:
         _closeButton = this->template Part<quill::Button>(_props.closeButton);
     }
     void InitializeView() override {
-        if (auto* listener = dynamic_cast<TListener*>(this->PopupListener())) {
+        if (TListener* listener = this->PopupListener()) {
             listener->OnPopupOpen();
         }
     }
     void RegisterListenerMethods() override {
-        this->AddClickHandler(_closeButton, [](Listener& listener) {
-            if (auto* typed = dynamic_cast<TListener*>(&listener)) {
-                typed->OnExitClick();
-            }
-        });
+        this->AddClickHandler(_closeButton, [](TListener& listener) { listener.OnExitClick(); });
     }
     void UnregisterListenerMethods() override { this->RemoveClickHandlers(); }
 

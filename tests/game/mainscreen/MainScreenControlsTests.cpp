@@ -108,11 +108,22 @@ TEST_F(MainScreenControlsTest, PlayStartsThePopupsLevelOnceAndNeverWithoutALife)
 
 TEST_F(MainScreenControlsTest, RefillingLivesBuysOnceWithEnoughCoinsAndOpensTheNoticeWithout) {
     const int price = Master<ICoinsStoreService>().GetPrice(GameCoinsPurchaseType::FULL_LIVES);
+    // A purchase and a failed one are both reported, under one event name.
+    int purchaseEvents = 0;
+    const quill::Subscription reported =
+        log.OnLogReceived.connect([&purchaseEvents](quill::LogLevel, const std::string& line) {
+            // One line per event, sent or held back for want of consent.
+            purchaseEvents += line == "Sending analytics event PurchaseAnalyticsEvent" ||
+                                      line.starts_with("Analytics event PurchaseAnalyticsEvent is not sent")
+                                  ? 1
+                                  : 0;
+        });
     OpenStartPopup();
     LoseAllLives();
     Master<InventoryUserState>().AddSku(SkuType::COIN, static_cast<float>(price - 1));
     StartListener().OnRefillLivesClick();
     RunFor(quill::Milliseconds{600});
+    EXPECT_EQ(purchaseEvents, 1);
     EXPECT_TRUE(IsOpen(PopupType::NoCoinsPopup));
     EXPECT_FALSE(IsOpen(PopupType::StartLevelPopup));
     EXPECT_EQ(Master<LifeUserState>().GetCurrentUserLifeGamesCount(), 0);
@@ -127,6 +138,7 @@ TEST_F(MainScreenControlsTest, RefillingLivesBuysOnceWithEnoughCoinsAndOpensTheN
     EXPECT_EQ(Master<LifeUserState>().GetCurrentUserLifeGamesCount(), LifeUserState::LIFE_MAX);
     EXPECT_EQ(Coins(), static_cast<float>(price - 1));
     EXPECT_TRUE(IsOpen(PopupType::StartLevelPopup));
+    EXPECT_EQ(purchaseEvents, 2) << "the second tap bought nothing";
 }
 
 TEST_F(MainScreenControlsTest, TheCoinsBarAndTheLifeBarWithoutLivesOpenTheStorePlaceholder) {

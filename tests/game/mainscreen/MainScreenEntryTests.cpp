@@ -91,6 +91,23 @@ TEST_F(MainScreenEntryTest, TheLastLevelOfAnEpisodeGivesItsGiftOnceThePopupHasBe
     EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
 }
 
+TEST_F(MainScreenEntryTest, AnEpisodeWithoutAGiftIsLoggedAndTheNextLevelFollowsWithNothingHeld) {
+    StartGame(55);
+    SkipNextLevelTutorial();
+    EnterAfterWinning(54);
+    bool giftShown = false;
+    RunUntil([this, &giftShown] {
+        giftShown = giftShown || IsOpen(PopupType::GiftPopup);
+        return IsOpen(PopupType::StartLevelPopup);
+    });
+    EXPECT_FALSE(giftShown);
+    EXPECT_EQ(StartPopupLevel(), 55);
+    EXPECT_EQ(errors, std::vector<std::string>{"Cannot reward episode 6 gift. Data is null."});
+    Screen<IMainScreenStartLevelPopupListener>().OnExitClick();
+    Settle();
+    EXPECT_FALSE(ButtonsLocked());
+}
+
 TEST_F(MainScreenEntryTest, WinningTheLastLevelThereIsHoldsTheScreenUnderTheOutOfContentNotice) {
     StartGame(3);
     EnterAfterWinning(3);

@@ -139,23 +139,20 @@ TEST_P(PopupsRenderTest, TheForceUpdatePopup) {
 }
 
 /// Listens to a notice without acting on it.
-template <class TData>
-class QuietNoticeListener final : public QoPopupsService::PopupListener<PopupType, TData> {
+template <class TListener>
+class QuietNoticeListener final : public TListener {
 public:
-    explicit QuietNoticeListener(PopupType type) : _type(type) {}
-    PopupType PopupType() const override { return _type; }
-
-private:
-    quillmoor::PopupType _type;
+    void OnPopupOpen() override {}
+    void OnExitClick() override {}
 };
 
 TEST_P(PopupsRenderTest, TheCoinNotices) {
-    QuietNoticeListener<NoCoinsPopupData> noCoins{PopupType::NoCoinsPopup};
+    QuietNoticeListener<INoCoinsPopupListener> noCoins;
     DrawPopup(std::make_shared<NoCoinsPopupData>(), noCoins);
 }
 
 TEST_P(PopupsRenderTest, TheStorePlaceholder) {
-    QuietNoticeListener<StoreComingSoonPopupData> store{PopupType::StoreComingSoonPopup};
+    QuietNoticeListener<IStoreComingSoonPopupListener> store;
     DrawPopup(std::make_shared<StoreComingSoonPopupData>(StorePlaceHolderPopupTrigger::UPPER_BAR_CLICKED),
               store);
 }
