@@ -1,3 +1,4 @@
+#include "Bench.h"
 #include "Campaign.h"
 #include "CampaignHands.h"
 #include "Frames.h"
@@ -6,6 +7,9 @@
 #include "LevelAttempt.h"
 #include "Monkey.h"
 #include "Players.h"
+#include "RobustKills.h"
+#include "RobustMutate.h"
+#include "RobustStorage.h"
 #include "SaveWriter.h"
 #include "Screens.h"
 #include "engine/content/Record.h"
@@ -469,6 +473,61 @@ int main(int argc, char** argv) {
     frames->add_option("--window", framesWindow, "Size of the screen in pixels, WxH")->check(WindowSizeCheck);
     frames->add_option("--effect", options.effects, "Effects to film (default: all)")
         ->check(CLI::IsMember(FrameEffectNames()));
+    CLI::App* bench = app.add_subcommand(
+        "bench", "Measures speed and memory in one run against a bare GL loop, as `name value` lines");
+    BenchSettings benchSettings;
+    std::string benchWindow = "540x960";
+    std::string benchDisplay;
+    bench->add_option("--window", benchWindow, "Size of the screen in pixels, WxH")->check(WindowSizeCheck);
+    bench->add_option("--level", benchSettings.level, "The level played greedily, drawn every frame")
+        ->check(CLI::PositiveNumber);
+    bench->add_option("--floor-frames", benchSettings.floorFrames, "Frames the floor draws")
+        ->check(CLI::PositiveNumber);
+    bench->add_option("--max-drawn-frames", benchSettings.maxDrawnFrames, "Frames of the level drawn")
+        ->check(CLI::PositiveNumber);
+    bench->add_option("--hidden-display", benchDisplay,
+                      "An X display (such as :93) to run the desktop program on, shown and then minimised");
+    bench->add_option("--hidden-seconds", benchSettings.hiddenSeconds, "Seconds watched while hidden")
+        ->check(CLI::PositiveNumber);
+    CLI::App* kills = app.add_subcommand(
+        "kills", "Kills campaign children at random moments and checks the save after each kill");
+    KillsSettings killsSettings;
+    kills->add_option("--count", killsSettings.kills, "Kills in all")->check(CLI::PositiveNumber);
+    kills->add_option("--lanes", killsSettings.lanes, "Saves killed side by side")
+        ->check(CLI::PositiveNumber);
+    kills->add_option("--min-delay-ms", killsSettings.minDelayMs, "Earliest kill after a start")
+        ->check(CLI::NonNegativeNumber);
+    kills->add_option("--max-delay-ms", killsSettings.maxDelayMs, "Latest kill after a start")
+        ->check(CLI::PositiveNumber);
+    CLI::App* mutate = app.add_subcommand(
+        "mutate",
+        "Damages a level, settings, template, remote or save file per seed (from --seed) and plays on it");
+    MutateSettings mutateSettings;
+    std::vector<std::string> mutateKinds = MutatedKindNames();
+    mutate->add_option("--kind", mutateKinds, "Kinds of file to damage (default: all)")
+        ->check(CLI::IsMember(MutatedKindNames()));
+    mutate->add_option("--seeds", mutateSettings.seeds, "Seeds per kind")->check(CLI::PositiveNumber);
+    mutate->add_option("--lanes", mutateSettings.lanes, "Runs side by side")->check(CLI::PositiveNumber);
+    mutate->add_option("--level", mutateSettings.level, "The level played")->check(CLI::PositiveNumber);
+    CLI::App* failing = app.add_subcommand(
+        "failing-backend",
+        "Restarts campaigns on one save while every Nth call of each backend operation fails");
+    StorageSoakSettings storageSettings;
+    failing->add_option("--every", storageSettings.failEvery, "The failing call's period")
+        ->required()
+        ->check(CLI::PositiveNumber);
+    failing->add_option("--games", storageSettings.sessions, "Games in a row")->check(CLI::PositiveNumber);
+    failing->add_option("--levels-limit", storageSettings.levelsLimit, "Stops once this level is won")
+        ->check(CLI::PositiveNumber);
+    CLI::App* fullDisk = app.add_subcommand(
+        "full-disk",
+        "Plays, fills the data folder's filesystem, plays on, frees it and plays on from the save");
+    int levelsBefore = 2;
+    int fullGames = 3;
+    fullDisk->add_option("--levels-before", levelsBefore, "Levels won before the disk fills")
+        ->check(CLI::PositiveNumber);
+    fullDisk->add_option("--full-games", fullGames, "Games started on the full disk")
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
 
     if (!std::filesystem::is_directory(options.content)) {
@@ -486,6 +545,25 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    if (bench->parsed()) {
+        const std::filesystem::path tools = std::filesystem::canonical("/proc/self/exe").parent_path();
+        benchSettings.contentDirectory = options.content;
+        benchSettings.floorProgram = tools / "quill_gl_floor";
+        benchSettings.window = WindowSize(benchWindow);
+        benchSettings.seed = options.seed;
+        benchSettings.frameMs = options.frameMs;
+        if (!benchDisplay.empty()) {
+            benchSettings.desktopProgram = tools / "quillmoor";
+            benchSettings.xDisplay = benchDisplay;
+        }
+        try {
+            fmt::print("{}", FormatBench(RunBench(benchSettings)));
+            return 0;
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "playtest: {}\n", error.what());
+            return 1;
+        }
+    }
     if (frames->parsed()) {
         options.framesWindow = WindowSize(framesWindow);
         try {
@@ -494,6 +572,44 @@ int main(int argc, char** argv) {
             fmt::print(stderr, "playtest: {}\n", error.what());
             return 1;
         }
+    }
+    if (failing->parsed() || fullDisk->parsed()) {
+        if (options.dataDirectory.empty()) {
+            fmt::print(stderr, "playtest: give the save's folder with --data-dir\n");
+            return 2;
+        }
+        std::filesystem::create_directories(options.dataDirectory);
+        storageSettings.content = options.content;
+        storageSettings.dataDirectory = options.dataDirectory;
+        storageSettings.seed = options.seed;
+        storageSettings.frameMs = options.frameMs;
+        try {
+            return failing->parsed() ? RunFailingBackendCommand(storageSettings)
+                                     : RunFullDiskCommand(storageSettings, levelsBefore, fullGames);
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "playtest: {}\n", error.what());
+            return 1;
+        }
+    }
+    if (mutate->parsed()) {
+        mutateSettings.content = options.content;
+        mutateSettings.folder = std::filesystem::absolute(
+            options.dataDirectory.empty() ? std::filesystem::path{"robust-mutate"} : options.dataDirectory);
+        mutateSettings.firstSeed = options.seed;
+        mutateSettings.frameMs = options.frameMs;
+        for (const std::string& kind : mutateKinds) {
+            mutateSettings.kinds.push_back(MutatedKindNamed(kind));
+        }
+        return RunMutateCommand(mutateSettings, std::filesystem::canonical("/proc/self/exe").string());
+    }
+    if (kills->parsed()) {
+        killsSettings.program = std::filesystem::canonical("/proc/self/exe");
+        killsSettings.content = options.content;
+        killsSettings.folder =
+            options.dataDirectory.empty() ? std::filesystem::path{"robust-kills"} : options.dataDirectory;
+        killsSettings.folder = std::filesystem::absolute(killsSettings.folder);
+        killsSettings.seed = options.seed;
+        return RunKillsCommand(killsSettings);
     }
     if (campaign->parsed()) {
         try {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -29,6 +30,27 @@ inline constexpr std::string_view NOTIFICATIONS_SCHEDULE = "notifications.schedu
 inline constexpr std::string_view NOTIFICATIONS_CANCEL = "notifications.cancel";
 inline constexpr std::string_view NOTIFICATIONS_PERMISSION = "notifications.requestPermission";
 inline constexpr std::string_view PREFERENCES_SAVE = "preferences.save";
+/// Every name above, for a plan that reaches the whole backend.
+inline constexpr std::array<std::string_view, 20> ALL{DEPENDENCIES,
+                                                      SIGN_IN,
+                                                      DOCUMENTS_ADD,
+                                                      DOCUMENTS_SET,
+                                                      DOCUMENTS_UPDATE,
+                                                      DOCUMENTS_GET,
+                                                      DOCUMENTS_DELETE,
+                                                      REMOTE_SET_DEFAULTS,
+                                                      REMOTE_FETCH,
+                                                      REMOTE_ACTIVATE,
+                                                      ANALYTICS_LOG,
+                                                      CRASHES_RECORD,
+                                                      PUSH_TOKEN,
+                                                      SOCIAL_INIT,
+                                                      SOCIAL_EVENT,
+                                                      NOTIFICATIONS_CHANNEL,
+                                                      NOTIFICATIONS_SCHEDULE,
+                                                      NOTIFICATIONS_CANCEL,
+                                                      NOTIFICATIONS_PERMISSION,
+                                                      PREFERENCES_SAVE};
 } // namespace BackendOperation
 
 /// Makes named backend operations fail or take longer, so that tests can play an outage or a slow
@@ -43,6 +65,9 @@ public:
 
     /// The next `times` calls of the operation fail with the message.
     void FailNext(std::string_view operation, int times, std::string message = "injected failure");
+    /// From now on every `period`-th call of the operation fails with the message (the `period`-th, the
+    /// 2 `period`-th ...), for a backend that fails now and then for as long as it runs; 0 stops it.
+    void FailEvery(std::string_view operation, int period, std::string message = "injected failure");
     /// Every later call of the operation takes `frames` more frames to complete; 0 restores it.
     void Slow(std::string_view operation, int frames);
 
@@ -52,6 +77,9 @@ public:
 private:
     struct Entry {
         int failuresLeft = 0;
+        int period = 0;
+        /// Calls taken since `FailEvery` set the period.
+        int calls = 0;
         std::string message;
         int extraFrames = 0;
     };
