@@ -1,6 +1,11 @@
 #include "core/FillableCells.h"
 #include "core/LevelText.h"
+#include "engine/content/DataValue.h"
+#include "engine/content/Record.h"
 #include "game/ingame/gravity/GravityBoard.h"
+#include "ingame/board/gravity/BoardGravitySettings.h"
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -249,6 +254,29 @@ TEST(FillableCellsTest, AFillCellCanGetFilledThroughAChainOfCellsUpToAPortal) {
             rows.push_back(row);
         }
         EXPECT_EQ(rows, c.fillable);
+    }
+}
+
+// A gravity file that leaves a setting out keeps the shipped value: a top speed of 0, say, would stop
+// every fall and with it the first move.
+TEST(GravitySettingsTest, ASettingLeftOutOfTheFileKeepsTheShippedValue) {
+    const quill::DataValue shipped = quill::ReadDataFile(std::filesystem::path{QUILL_SOURCE_CONTENT_DIR} /
+                                                         "settings/BoardGravitySettings.json");
+    const auto whole = quill::ReadRecord<BoardGravitySettings>(shipped, "shipped");
+    for (const auto& [key, value] : shipped.AsObject()) {
+        quill::DataValue without = quill::DataValue::MakeObject();
+        for (const auto& [other, kept] : shipped.AsObject()) {
+            if (other != key) {
+                without.Set(other, kept);
+            }
+        }
+        const auto read = quill::ReadRecord<BoardGravitySettings>(without, "without " + key);
+        EXPECT_EQ(read.MovingInitialSpeed, whole.MovingInitialSpeed) << key;
+        EXPECT_EQ(read.AccelRatePerSec, whole.AccelRatePerSec) << key;
+        EXPECT_EQ(read.AccelRateByChainReactionDuration, whole.AccelRateByChainReactionDuration) << key;
+        EXPECT_EQ(read.MaxFallingSpeed, whole.MaxFallingSpeed) << key;
+        EXPECT_EQ(read.WaitBeforeDropBubblesOnExplodingMatch, whole.WaitBeforeDropBubblesOnExplodingMatch)
+            << key;
     }
 }
 
