@@ -132,6 +132,9 @@ DataValue ParseData(std::string_view text, std::string_view source) {
     } catch (const Json::parse_error& error) {
         throw ContentError(
             fmt::format("{}: not valid JSON at byte {}: {}", source, error.byte, error.what()));
+    } catch (const Json::out_of_range& error) {
+        // A number too large for any numeric type, such as 1e999.
+        throw ContentError(fmt::format("{}: a number out of range: {}", source, error.what()));
     }
 }
 

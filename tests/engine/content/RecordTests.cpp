@@ -55,6 +55,7 @@ TEST(RecordTest, ErrorsNameTheFileTheFieldAndWhatWasExpected) {
         {R"({"baskets": [{"colour": 1}]})", "shelf.json: baskets[0].colour is not a field of this record"},
         {R"({"baskets": {}})", "shelf.json: baskets expected an array, found an object"},
         {R"({"baskets": [)", "shelf.json: not valid JSON"},
+        {R"({"baskets": [{"counts": [1e999]}]})", "shelf.json: a number out of range"},
     };
     for (const Case& c : cases) {
         try {
