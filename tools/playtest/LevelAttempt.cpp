@@ -13,7 +13,6 @@
 #include "ingame/shooting/IUserShooterManager.h"
 #include "master/shell/popups/IPopupsService.h"
 
-
 #include <fmt/format.h>
 
 namespace quillmoor::playtest {

@@ -45,8 +45,8 @@ public:
         bool overrideSorting = false;
     };
     BOOST_DESCRIBE_CLASS(Props, (),
-                         (renderMode, camera, planeDistance, referenceResolution, screenMatch, matchWidthOrHeight,
-                          sortingLayer, order, overrideSorting),
+                         (renderMode, camera, planeDistance, referenceResolution, screenMatch,
+                          matchWidthOrHeight, sortingLayer, order, overrideSorting),
                          (), ())
 
     explicit Canvas(Node& node) : Renderer(node) {}
