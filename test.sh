@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, checks formatting, and runs every test, also under ASan and UBSan.
+# Installs what is missing, builds, checks formatting, runs every test, also under ASan and UBSan, and
+# plays the whole campaign.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 tools/scripts/install-deps.sh
@@ -14,3 +15,9 @@ for preset in release sanitize; do
 done
 
 tools/scripts/tidy.sh build/release
+
+# The whole campaign, from a first launch through every lesson and level, played on the virtual clock.
+campaign_data="$(mktemp -d)"
+trap 'rm -rf "$campaign_data"' EXIT
+build/release/bin/playtest --seed 29 --data-dir "$campaign_data" campaign >"$campaign_data/campaign.log"
+tail -n 1 "$campaign_data/campaign.log"
