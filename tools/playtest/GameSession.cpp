@@ -1,6 +1,7 @@
 #include "GameSession.h"
 
 #include "PictureDisplay.h"
+#include "RobustSave.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -39,6 +40,12 @@ GameSession::GameSession(const SessionSettings& settings, std::optional<glm::ive
     quill::HeadlessSettings headless;
     headless.contentDirectory = settings.contentDirectory;
     headless.frameStep = _frameStep;
+    // A save left by an earlier run carries that run's clock. The calendar starts no earlier, since the
+    // game counts a clock set back against the player's lives, as it would for a person.
+    if (const auto stamp = ReadSaveProgress(settings.dataDirectory).lifeStamp;
+        stamp && *stamp > headless.calendarStart) {
+        headless.calendarStart = *stamp;
+    }
     if (pictureSize) {
         _pictures = std::make_unique<PictureDisplay>(*pictureSize);
         headless.drawableSize = _pictures->DrawableSize();

@@ -48,6 +48,7 @@ SaveProgress ReadSaveProgress(const std::filesystem::path& dataDirectory) {
         quill::ReadData(quill::ParseData(body, "the player document"), state,
                         quill::DataPath{"the player document", {}}, STORED_DOCUMENT_READ);
         progress.levelNumber = state.ProgressionUserState.LevelNumber;
+        progress.lifeStamp = state.LifeUserState.LastSavingLifeTime;
         for (const AmountedSku& sku : state.InventoryUserState.Skus) {
             progress.amounts[sku.SkuType] += sku.Amount;
         }

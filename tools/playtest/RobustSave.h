@@ -2,8 +2,10 @@
 
 #include "core/SkuType.h"
 
+#include <chrono>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,8 @@ struct SaveProgress {
     int levelNumber = 1;
     std::map<SkuType, float> amounts;
     std::vector<std::string> finishedTutorials;
+    /// When the save last counted the player's lives, on the clock of the run that wrote it.
+    std::optional<std::chrono::system_clock::time_point> lifeStamp;
 };
 
 /// Reads `backend.sqlite` in the data folder read-only, leaving its bytes (and any write-ahead log) as

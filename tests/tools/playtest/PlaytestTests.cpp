@@ -164,6 +164,21 @@ TEST_F(OwnGameTest, APreparedSaveHoldsItsCoinsBoostsAndLives) {
     EXPECT_EQ(game.Errors(), std::vector<std::string>{});
 }
 
+// A game resumed over the save of a run that played two hours goes on from that run's clock: starting the
+// calendar again from its first day would set the clock back, which the game counts against the lives.
+TEST_F(OwnGameTest, AResumedSaveGoesOnFromTheClockOfTheRunThatWroteIt) {
+    PreparedSave save;
+    save.levelNumber = 3;
+    save.now = quill::HeadlessSettings{}.calendarStart + std::chrono::hours{2};
+    save.lives = 1.0f;
+    WriteSave(dataDirectory, save);
+    GameSession& game = Start(7);
+    ASSERT_TRUE(game.PassStartUp());
+    EXPECT_EQ(game.Master().GetContainer().Resolve<LifeUserState>().GetCurrentUserLifeGamesCount(), 1)
+        << "no life taken for a clock set back";
+    EXPECT_EQ(game.Errors(), std::vector<std::string>{});
+}
+
 TEST_F(OwnGameTest, AShortMonkeyRunFromItsSeedsSaveEndsWithoutAFaultAndOpensTheStartLevelPopup) {
     constexpr std::uint64_t SEED = 5;
     if (const std::optional<PreparedSave> save =
