@@ -53,12 +53,12 @@ void ExplosionsActionsService::AddIndexToCheck(BoardIndex index) {
 void ExplosionsActionsService::ExplodeMatchGroup(std::vector<BoardIndex> group) {
     const auto [bombType, bombIndex] = _bombsCreator->OnMatchExploding(group);
     const bool createsBomb = bombType != BombType::NA;
-    if (createsBomb) {
-        // The bubble that becomes the bomb explodes last, after the others have started gathering to it.
-        if (const auto found = std::find(group.begin(), group.end(), bombIndex); found != group.end()) {
-            group.erase(found);
-            group.push_back(bombIndex);
-        }
+    // The bubble that becomes the bomb explodes last, after the others have started gathering to it. A
+    // group without a bomb is told the zero cell, and that cell goes last too, so that the order of a
+    // group's explosions follows one rule whatever its size.
+    if (const auto found = std::find(group.begin(), group.end(), bombIndex); found != group.end()) {
+        group.erase(found);
+        group.push_back(bombIndex);
     }
     _onMatchOrBombExploded(group);
     const glm::vec3 bombPosition{_cells->BoardIndexToPosition(bombIndex), 0.0f};

@@ -122,6 +122,21 @@ TEST_F(ExplosionsEngineTest, AGroupOfThreeRaisesOneGroupThenEachMemberInGroupOrd
     EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
 }
 
+// A group that makes no bomb is told the zero cell as its bomb cell; that cell goes last all the same.
+TEST_F(ExplosionsEngineTest, AGroupWithoutABombStillPutsTheZeroCellLast) {
+    Play("^- ^- ^- ^- s-\n"
+         ".B .Y .B .Y s-\n"
+         ".Y .B .Y .B s-\n"
+         ".G .G .G .P s-\n");
+    Engine().AddIndexToCheck({0, 0});
+    Engine().CheckForExplosions();
+
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"group (1, 0) (2, 0) (0, 0)", "G(1, 0)", "G(2, 0)", "G(0, 0)"}));
+    EXPECT_EQ(lastCellBombs, std::vector<BombType>{BombType::NA});
+    EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+}
+
 // The shot's own cell takes the bomb; the finder may list it anywhere, the group event has it last.
 TEST_F(ExplosionsEngineTest, AGroupOfFourLeavesASmallBombInTheShotsCellAFifthOfASecondLater) {
     const BoardIndex shots[] = {{2, 1}, {0, 1}, {3, 1}};

@@ -226,6 +226,33 @@ TEST_F(GravityTest, PointsMapToCellsWithHalvesToTheOddIndex) {
     EXPECT_EQ(calculations.IsOutOfBoard({1.5f, 9.0f, 0.0f}), BoardLimitType::UP);
 }
 
+TEST_F(GravityTest, OnlyTheColumnsStrictlyRightOfTheMiddlePreferTheirUpperLeftBubble) {
+    for (const int columns : {9, 8}) {
+        std::string row;
+        for (int x = 0; x < columns; ++x) {
+            row += x == 0 ? "^-" : " ^-";
+        }
+        Load(row + "\n");
+        std::string priorities;
+        for (int x = 0; x < columns; ++x) {
+            priorities += Get<ICellsDataProvider>().GetCell(BoardIndex{x, 0})->IsPriorityLeft ? 'L' : 'r';
+        }
+        EXPECT_EQ(priorities, columns == 9 ? "rrrrrLLLL" : "rrrrrLLL") << columns << " columns";
+    }
+}
+
+// The green bubble at (2, 1) has a non-fill cell on its right; the empty (3, 0) below that cell
+// prefers it, so it is about to fall there unless (4, 1), two cells aside in its own row, can feed (3, 0).
+TEST_F(GravityTest, ABubbleFallsDiagonallySoonOnlyWhenTheTargetsOtherUpperCellBlocks) {
+    for (const bool otherUpperCellBlocks : {false, true}) {
+        Load(std::string{"^- ^- ^- ^- ^-\n"} +
+             (otherUpperCellBlocks ? ".- .- .G _- _-\n" : ".- .- .G _- .-\n") + ".B .B .B .- .B\n");
+        const BubbleStateData& green = *Get<ICellsDataProvider>().GetBubbleState(BoardIndex{2, 1});
+        EXPECT_EQ(Get<IBoardCalculationsService>().WillBubbleFallSoon(green), otherUpperCellBlocks)
+            << (otherUpperCellBlocks ? "(4, 1) blocks" : "(4, 1) is a fill cell");
+    }
+}
+
 TEST(FillableCellsTest, AFillCellCanGetFilledThroughAChainOfCellsUpToAPortal) {
     struct Case {
         const char* grid;
