@@ -1,9 +1,11 @@
 #include "Bench.h"
+#include "PictureDisplay.h"
 #include "platform/desktop/PinnedLibraries.h"
 #include "platform/desktop/ScopedEnvironment.h"
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -32,7 +34,13 @@ TEST(BenchTest, ATinyRunMeasuresEveryFigureAndItsRatioToTheFloor) {
     settings.maxDrawnFrames = 4;
     BenchReport report;
     try {
-        quill::testing::KeepingLoadedLibraries([&] { report = RunBench(settings); });
+        // The tool opens and closes a display for each game it runs; the GL driver's libraries stay
+        // loaded meanwhile, as they do in one game, so that leak checking sees only the tool's own leaks.
+        std::unique_ptr<PictureDisplay> pin;
+        quill::testing::KeepingLoadedLibraries(
+            [&] { pin = std::make_unique<PictureDisplay>(glm::ivec2{16, 16}); });
+        pin.reset();
+        report = RunBench(settings);
     } catch (const std::runtime_error& error) {
         if (std::string{error.what()}.find("OpenGL") != std::string::npos) {
             GTEST_SKIP() << error.what();

@@ -1,9 +1,11 @@
 #include "Frames.h"
+#include "PictureDisplay.h"
 #include "platform/desktop/PinnedLibraries.h"
 #include "platform/desktop/ScopedEnvironment.h"
 #include "platform/desktop/SdlImageCodec.h"
 
 #include <cstdlib>
+#include <memory>
 #include <optional>
 
 #include <fmt/format.h>
@@ -85,7 +87,13 @@ std::optional<FramesReport> FilmInto(const std::filesystem::path& root, std::vec
     settings.effects = std::move(effects);
     FramesReport report;
     try {
-        quill::testing::KeepingLoadedLibraries([&] { report = DrawFrames(settings); });
+        // The tool opens and closes a display for each game it runs; the GL driver's libraries stay
+        // loaded meanwhile, as they do in one game, so that leak checking sees only the tool's own leaks.
+        std::unique_ptr<PictureDisplay> pin;
+        quill::testing::KeepingLoadedLibraries(
+            [&] { pin = std::make_unique<PictureDisplay>(glm::ivec2{16, 16}); });
+        pin.reset();
+        report = DrawFrames(settings);
     } catch (const std::runtime_error&) {
         return std::nullopt;
     }
