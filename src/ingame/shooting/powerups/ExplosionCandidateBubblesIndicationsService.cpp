@@ -52,6 +52,7 @@ void ExplosionCandidateBubblesIndicationsService::DrawIndicationOnAiming(
     glm::vec2 userBubblePosition, glm::vec3 shooterDirection) {
     if (!ShouldShowIndications(aimCalculationResult, lastActiveAimPiecePosition, preShootingBubble)) {
         ++_settledCount;
+        _pendingShowsAsCandidate.reset();
         Clear();
         return;
     }
@@ -59,12 +60,14 @@ void ExplosionCandidateBubblesIndicationsService::DrawIndicationOnAiming(
     switch (preShootingBubble->ActivePowerUp) {
     case PcType::NONE: {
         std::vector<BoardIndex> indexes = GetIndexesForIndicationByNormalMatch(result, *preShootingBubble);
-        // Aiming within one landing cell must not make the marks flicker.
-        if (indexes == _currentShowsAsCandidate) {
+        // Aiming within one landing cell must not make the marks flicker. While a redraw waits, the looks
+        // are off and that redraw decides, so an aim back to the group shown before must draw it again.
+        if (indexes == _pendingShowsAsCandidate.value_or(_currentShowsAsCandidate)) {
             return;
         }
         _cellsActions->DeactivateAllCandidateToExplodeBubblesIndication();
-        _scope.Run(ShowNormalMatchAfterFrame(std::move(indexes), _settledCount));
+        _pendingShowsAsCandidate = indexes;
+        _scope.Run(ShowNormalMatchAfterFrame(std::move(indexes), ++_settledCount));
         return;
     }
     case PcType::FIRE:
@@ -99,6 +102,7 @@ ExplosionCandidateBubblesIndicationsService::ShowNormalMatchAfterFrame(std::vect
     if (settled != _settledCount) {
         co_return;
     }
+    _pendingShowsAsCandidate.reset();
     ShowIndications(indexes, PcType::NONE);
     _currentShowsAsCandidate = std::move(indexes);
 }
@@ -106,6 +110,7 @@ ExplosionCandidateBubblesIndicationsService::ShowNormalMatchAfterFrame(std::vect
 void ExplosionCandidateBubblesIndicationsService::ShowAndKeep(std::vector<BoardIndex> indexes,
                                                               PcType powerUp) {
     ++_settledCount;
+    _pendingShowsAsCandidate.reset();
     ShowIndications(indexes, powerUp);
     _currentShowsAsCandidate = std::move(indexes);
 }

@@ -6,6 +6,7 @@
 #include "ingame/shooting/powerups/IExplosionCandidateBubblesIndicationsService.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace quillmoor {
@@ -35,9 +36,9 @@ private:
     bool ShouldShowIndications(const std::optional<CalculateShotTargetResults>& aimCalculationResult,
                                std::optional<glm::vec2> lastActiveAimPiecePosition,
                                const BubbleStateData* preShootingBubble) const;
-    /// Redraws after a frame, so that the looks switched off before have settled, unless the marks have
-    /// been settled meanwhile: a release clears them, and a redraw of the aim before it must not bring
-    /// them back over the flying shot.
+    /// Redraws after a frame, so that the looks switched off before have settled, unless a later call
+    /// has decided the marks meanwhile: a release clears them, and a redraw of the aim before it must not
+    /// bring them back over the flying shot.
     quill::Task<> ShowNormalMatchAfterFrame(std::vector<BoardIndex> indexes, std::uint64_t settled);
     void ShowIndications(const std::vector<BoardIndex>& indexes, PcType powerUp);
     void ShowAndKeep(std::vector<BoardIndex> indexes, PcType powerUp);
@@ -61,7 +62,9 @@ private:
     quill::Injected<ICellsActionsService> _cellsActions;
 
     std::vector<BoardIndex> _currentShowsAsCandidate;
-    /// Counts the calls that settled the marks at once, so that a waiting redraw knows it is stale.
+    /// The group a waiting redraw will show; the looks are already off while it waits.
+    std::optional<std::vector<BoardIndex>> _pendingShowsAsCandidate;
+    /// Counts the calls that decided the marks, so that a waiting redraw knows a later one has.
     std::uint64_t _settledCount = 0;
     /// Last, so that a waiting redraw ends before anything it uses.
     quill::TaskScope _scope;

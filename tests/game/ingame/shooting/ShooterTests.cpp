@@ -1,7 +1,10 @@
 #include "../BoardFixture.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "ingame/board/cells/ICellsDataProvider.h"
 #include "ingame/level/moves/IMovesCounter.h"
+#include "ingame/shooting/BubblesColorsViewSettings.h"
+#include "ingame/shooting/IPcShootingBehavioursProvider.h"
 #include "ingame/shooting/IShotCalculationService.h"
 #include "ingame/shooting/IUserShooterManager.h"
 #include "ingame/shooting/PcBehaviourBase.h"
@@ -9,9 +12,13 @@
 #include "ingame/shooting/UserShooterManager.h"
 #include "master/shell/cameras/GameCamera.h"
 
+#include <cmath>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -115,6 +122,41 @@ protected:
         return std::nullopt;
     }
 
+    /// The first pointer point of the open field, on a fine grid, whose aimed path passes the test.
+    std::optional<glm::vec2>
+    FindAimPoint(const std::function<bool(const CalculateShotTargetResults&)>& wanted) {
+        const BoardIndex size = Cells().GridSize();
+        const float cellSize = Cells().CellSize();
+        constexpr int SAMPLES_PER_CELL = 8;
+        for (int i = 0; i < size.x * SAMPLES_PER_CELL; ++i) {
+            for (int j = 0; j < size.y * SAMPLES_PER_CELL; ++j) {
+                const glm::vec2 point =
+                    CellCenter({0, 0}) +
+                    glm::vec2{static_cast<float>(i), static_cast<float>(j)} * (cellSize / SAMPLES_PER_CELL) -
+                    glm::vec2{cellSize * 0.5f};
+                const InGameCellStateBase* cell = Cells().GetCell(Cells().PositionToBoardIndex(point));
+                if (cell != nullptr && !cell->IsOutOfBoard && !cell->IsAssignedToPc &&
+                    cell->Bubble == nullptr && wanted(AimedPath(point))) {
+                    return point;
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// The aim dots that are drawn now.
+    int ShownDots() {
+        int shown = 0;
+        for (const auto& child : ShooterPart("Aim").Children()) {
+            if (child->Name() == "AimEnd") {
+                continue;
+            }
+            const auto* dot = child->GetComponentInChildren<quill::SpriteRenderer>(true);
+            shown += dot != nullptr && dot->GetNode().IsActiveInHierarchy();
+        }
+        return shown;
+    }
+
     BoardIndex GhostCell() {
         return Cells().PositionToBoardIndex(glm::vec2{ShooterPart("Aim/AimEnd").WorldPosition()});
     }
@@ -151,6 +193,104 @@ TEST_F(ShooterTest, PressDragAndReleaseShootsIntoTheCellOfTheGhost) {
     EXPECT_EQ(Get<IUserShooterDataProvider>().ReadonlyGivenUserShooterColors().size(),
               static_cast<std::size_t>(colorsGiven + 1));
     EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+}
+
+/// Dots every 0.4 units short of the end of a line, as the aim spaces them.
+int DotsAlong(glm::vec3 from, glm::vec3 to) {
+    return static_cast<int>(std::ceil(glm::distance(from, to) / UserShooterManager::RAY_PIECES_MARGIN)) - 1;
+}
+
+TEST_F(ShooterTest,
+       TheAimDrawsItsFirstLegWholeAtMostThreeDotsAfterABounceAndTheGhostOnlyWhereItsLineReaches) {
+    LoadAndStart(OPEN_GRID);
+    const float cellSize = Cells().CellSize();
+    const auto valid = [](const CalculateShotTargetResults& path, std::size_t bounces) {
+        return path.ValidationResults == ShotValidationResults::VALID &&
+               path.BouncePositions.size() == bounces;
+    };
+    const std::optional<glm::vec2> straight =
+        FindAimPoint([&](const CalculateShotTargetResults& path) { return valid(path, 0); });
+    // A second leg long enough for more than three dots.
+    const std::optional<glm::vec2> oneBounce = FindAimPoint([&](const CalculateShotTargetResults& path) {
+        return valid(path, 1) && DotsAlong(path.BouncePositions[0], path.FakeTargetPosition) > 3;
+    });
+    const std::optional<glm::vec2> twoBounces =
+        FindAimPoint([&](const CalculateShotTargetResults& path) { return valid(path, 2); });
+    ASSERT_TRUE(straight && oneBounce && twoBounces) << "the open field aims no such shot";
+    const glm::vec3 anchor{Shooter().PreShotBubblePosition(), 0.0f};
+
+    // The path as the barrel now points, which is what the aim draws.
+    const auto aimed = [this] {
+        return Get<IShotCalculationService>().CalculateShotTargets(
+            Shooter().ShootingDirection(), glm::vec3{Shooter().PreShotBubblePosition(), 0.0f}, PcType::NONE);
+    };
+    PointerAt(quill::InputEventType::PointerDown, *straight);
+    CalculateShotTargetResults path = aimed();
+    ASSERT_TRUE(valid(path, 0));
+    EXPECT_EQ(ShownDots(), DotsAlong(anchor, path.FakeTargetPosition));
+    ASSERT_TRUE(GhostShown()) << "a straight line ends within a cell of the stop point";
+    EXPECT_EQ(GhostCell(), path.FixedTargetIndex);
+    EXPECT_EQ(ShooterPart("Aim/AimEnd").GetComponent<quill::SpriteRenderer>()->GetColor(),
+              Get<BubblesColorsViewSettings>().GetColor(Shooter().PreShotBubble()->Color));
+
+    PointerAt(quill::InputEventType::PointerMove, *oneBounce);
+    path = aimed();
+    ASSERT_TRUE(valid(path, 1));
+    EXPECT_EQ(ShownDots(),
+              DotsAlong(anchor, path.BouncePositions[0]) + UserShooterManager::MAX_BOUNCE_AIM_PIECES_AMOUNT);
+    const glm::vec3 lastDot =
+        path.BouncePositions[0] +
+        glm::normalize(path.FakeTargetPosition - path.BouncePositions[0]) *
+            (UserShooterManager::RAY_PIECES_MARGIN * UserShooterManager::MAX_BOUNCE_AIM_PIECES_AMOUNT);
+    EXPECT_EQ(GhostShown(), glm::distance(glm::vec2{lastDot}, glm::vec2{path.FakeTargetPosition}) < cellSize);
+
+    PointerAt(quill::InputEventType::PointerMove, *twoBounces);
+    path = aimed();
+    ASSERT_TRUE(valid(path, 2));
+    EXPECT_EQ(ShownDots(), DotsAlong(anchor, path.BouncePositions[0]) +
+                               std::min(UserShooterManager::MAX_BOUNCE_AIM_PIECES_AMOUNT,
+                                        DotsAlong(path.BouncePositions[0], path.BouncePositions[1])));
+    EXPECT_TRUE(AimShown());
+    EXPECT_FALSE(GhostShown()) << "nothing is drawn after the second bounce, so no ghost either";
+    EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+}
+
+TEST(BubblesColorsViewSettingsTests, TintsEachColourWithItsOwnEntryAndABubbleWithoutColourWhite) {
+    BubblesColorsViewSettings settings;
+    const std::pair<BubbleColor, quill::Color BubblesColorsViewSettings::*> entries[] = {
+        {BubbleColor::PINK, &BubblesColorsViewSettings::PinkBubbleColor},
+        {BubbleColor::BLUE, &BubblesColorsViewSettings::BlueBubbleColor},
+        {BubbleColor::PURPLE, &BubblesColorsViewSettings::PurpleBubbleColor},
+        {BubbleColor::YELLOW, &BubblesColorsViewSettings::YellowBubbleColor},
+        {BubbleColor::GREEN, &BubblesColorsViewSettings::GreenBubbleColor},
+        {BubbleColor::ORANGE, &BubblesColorsViewSettings::OrangeBubbleColor},
+    };
+    float shade = 0.0f;
+    for (const auto& [color, field] : entries) {
+        shade += 0.1f;
+        settings.*field = quill::Color{shade, 0.0f, 0.0f, 0.5f};
+    }
+    for (const auto& [color, field] : entries) {
+        EXPECT_EQ(settings.GetColor(color), settings.*field) << boost::describe::enum_to_string(color, "?");
+    }
+    EXPECT_EQ(settings.GetColor(BubbleColor::NA), quill::Color::White());
+}
+
+TEST_F(ShooterTest, OnlyTheThreePowerCharactersHaveAShotBehaviour) {
+    LoadLevel(Level(OPEN_GRID));
+    IPcShootingBehavioursProvider& behaviours = Get<IPcShootingBehavioursProvider>();
+    for (const PcType type : {PcType::FIRE, PcType::MISSILE, PcType::COLOR_DESTROYER}) {
+        const std::shared_ptr<PcBehaviourBase> behaviour = behaviours.Get(type);
+        ASSERT_NE(behaviour, nullptr);
+        EXPECT_EQ(behaviour->PcType(), type);
+        EXPECT_NE(behaviours.Get(type), behaviour) << "each request makes its own behaviour";
+    }
+    try {
+        (void)behaviours.Get(PcType::NONE);
+        ADD_FAILURE() << "a level without a power character got a shot behaviour";
+    } catch (const std::exception& refusal) {
+        EXPECT_STREQ(refusal.what(), "not familiar with birdBehaviour: NONE");
+    }
 }
 
 TEST_F(ShooterTest, AfterAShotTheNextBubbleMovesIntoTheBarrelWhileANewOneIsMade) {

@@ -55,6 +55,21 @@ TEST(ExplosionCandidateMarks, ANormalBubbleMarksTheGroupItWouldCompleteAfterAFra
     EXPECT_TRUE(rig.errors.empty()) << ::testing::PrintToString(rig.errors);
 }
 
+TEST(ExplosionCandidateMarks, AnAimBackToTheShownGroupBeforeTheRedrawHasItsFrameShowsThatGroupAgain) {
+    PowerUpRig rig{PAIR_ABOVE};
+    const BubbleStateData green = Loaded(BubbleColor::GREEN);
+    rig.Aim(90.0, green);
+    rig.loop.Frame();
+    ASSERT_EQ(rig.actions.Marked(), (Cells{{0, 3}, {1, 3}}));
+
+    // The finger wavers: a redraw without the group starts, then the aim returns before it has run.
+    rig.Aim(90.0, Loaded(BubbleColor::PINK));
+    rig.Aim(90.0, green);
+    rig.loop.Frames(2);
+    EXPECT_EQ(rig.actions.Marked(), (Cells{{0, 3}, {1, 3}}));
+    EXPECT_TRUE(AllMarkedFor(rig.actions, PcType::NONE));
+}
+
 struct HiddenCase {
     const char* name;
     /// Spoils one part of a valid aim.
