@@ -29,8 +29,8 @@ void PauseLevelPopupView::InitializeView() {
     if (quill::Button* exit = _exitLevelButton.Get()) {
         exit->SetInteractable(mayLeave);
     }
-    if (quill::Label* label = _exitLevelLabel.Get(); label != nullptr && !mayLeave) {
-        label->SetAlpha(EXIT_LEVEL_DISABLED_LABEL_ALPHA);
+    if (quill::Label* label = _exitLevelLabel.Get()) {
+        label->SetAlpha(mayLeave ? 1.0f : EXIT_LEVEL_DISABLED_LABEL_ALPHA);
     }
     const SettingsUserState& settings = *_settings;
     ShowPart(_musicOffIcon, !settings.MusicOn);
