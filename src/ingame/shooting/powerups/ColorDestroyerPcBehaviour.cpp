@@ -39,6 +39,10 @@ void ColorDestroyerPcBehaviour::CacheFirstBubbleToMeet(glm::vec3 startPosition, 
 quill::Task<> ColorDestroyerPcBehaviour::OnFinishPowerUpShootAsync(BubbleViewBase* shotBubble) {
     _fallingBubblesActionsService->StopBubbleFromMove(*shotBubble);
     _bubblesLifeCycleManager->SetBubbleLifeCycle(shotBubble, BubbleLifeCycleType::BOARD);
+    co_await WaitAndExplode(shotBubble);
+}
+
+quill::Task<> ColorDestroyerPcBehaviour::WaitAndExplode(BubbleViewBase* shotBubble) {
     co_await quill::Delay(EXPLOSION_DELAY);
     const BoardIndex ownCell = _cellsDataProvider->GetBubbleIndex(shotBubble->StateData());
     _explosionsActionsService->TryExplodeBubbleInIndex({ownCell, ExplosionTrigger::COLOR_DESTROYER});

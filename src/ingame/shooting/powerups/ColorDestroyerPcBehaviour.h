@@ -34,6 +34,8 @@ protected:
     quill::Injected<PowerUpShotEffects> _effects;
 
 private:
+    /// Waits a moment, then explodes the landed bubble's cell and every bubble of the colour it met.
+    quill::Task<> WaitAndExplode(BubbleViewBase* shotBubble);
     void CacheFirstBubbleToMeet(glm::vec3 startPosition, glm::vec3 direction);
 
     /// A copy of the first bubble met as it stood at the landing: the bubble itself may leave the board
