@@ -1,10 +1,10 @@
+#include "BakedContent.h"
 #include "Bench.h"
 #include "PictureDisplay.h"
 #include "platform/desktop/PinnedLibraries.h"
 #include "platform/desktop/ScopedEnvironment.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -15,8 +15,8 @@ namespace {
 // Speed is the bench's own business; this only checks that a tiny run measures every figure, each a
 // finite number, and that the ratios to the floor are printed beside them.
 TEST(BenchTest, ATinyRunMeasuresEveryFigureAndItsRatioToTheFloor) {
-    const char* baked = std::getenv("QUILL_CONTENT_DIR");
-    if (baked == nullptr || !std::filesystem::exists(std::filesystem::path{baked} / "art")) {
+    const std::optional<std::filesystem::path> baked = BakedContent();
+    if (!baked) {
         GTEST_SKIP() << "QUILL_CONTENT_DIR names no baked content";
     }
     const std::filesystem::path floor =
@@ -26,7 +26,7 @@ TEST(BenchTest, ATinyRunMeasuresEveryFigureAndItsRatioToTheFloor) {
     quill::testing::ScopedEnvironment environment;
     environment.Set("SDL_VIDEODRIVER", "offscreen");
     BenchSettings settings;
-    settings.contentDirectory = baked;
+    settings.contentDirectory = *baked;
     settings.floorProgram = floor;
     settings.floorFrames = 3;
     settings.window = {54, 96};

@@ -1,10 +1,10 @@
+#include "BakedContent.h"
 #include "Campaign.h"
 #include "GameSession.h"
 #include "SaveWriter.h"
 #include "core/InputLockService.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -30,11 +30,11 @@ bool Holds(const std::vector<std::string>& names, const std::string& name) {
 class CampaignTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* baked = std::getenv("QUILL_CONTENT_DIR");
-        if (baked == nullptr || !std::filesystem::exists(std::filesystem::path{baked} / "art")) {
+        const std::optional<std::filesystem::path> baked = BakedContent();
+        if (!baked) {
             GTEST_SKIP() << "QUILL_CONTENT_DIR names no baked content";
         }
-        content = baked;
+        content = *baked;
         dataDirectory = std::filesystem::temp_directory_path() /
                         fmt::format("quill-campaign-tests-{}-{}", ::getpid(),
                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());

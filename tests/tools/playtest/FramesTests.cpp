@@ -1,3 +1,4 @@
+#include "BakedContent.h"
 #include "Frames.h"
 #include "PictureDisplay.h"
 #include "platform/desktop/PinnedLibraries.h"
@@ -71,15 +72,15 @@ TEST(ContactSheetTest, LaysFramesOutInTimeOrderEachAboveItsOffset) {
 /// Films `effects` at a small window into `root`; nothing when the machine has no baked content or no
 /// offscreen display.
 std::optional<FramesReport> FilmInto(const std::filesystem::path& root, std::vector<std::string> effects) {
-    const char* baked = std::getenv("QUILL_CONTENT_DIR");
-    if (baked == nullptr || !std::filesystem::exists(std::filesystem::path{baked} / "art")) {
+    const std::optional<std::filesystem::path> baked = BakedContent();
+    if (!baked) {
         return std::nullopt;
     }
     std::filesystem::remove_all(root);
     quill::testing::ScopedEnvironment environment;
     environment.Set("SDL_VIDEODRIVER", "offscreen");
     FramesSettings settings;
-    settings.contentDirectory = baked;
+    settings.contentDirectory = *baked;
     settings.workDirectory = root / "data";
     settings.outFolder = root / "frames";
     settings.window = {270, 480};

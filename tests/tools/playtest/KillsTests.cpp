@@ -1,8 +1,8 @@
+#include "BakedContent.h"
 #include "RobustKills.h"
 #include "RobustSave.h"
 #include "RobustStorage.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <random>
 
@@ -117,11 +117,11 @@ TEST(KillsTest, ProgressMayNeverGoBackExceptABoostSpentOnTheWay) {
 class RobustSoakTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* baked = std::getenv("QUILL_CONTENT_DIR");
-        if (baked == nullptr || !std::filesystem::exists(std::filesystem::path{baked} / "art")) {
+        const std::optional<std::filesystem::path> baked = BakedContent();
+        if (!baked) {
             GTEST_SKIP() << "QUILL_CONTENT_DIR names no baked content";
         }
-        content = baked;
+        content = *baked;
         program = content.parent_path() / "bin" / "playtest";
         folder = std::filesystem::temp_directory_path() /
                  fmt::format("quill-robust-{}-{}", ::getpid(),

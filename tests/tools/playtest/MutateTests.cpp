@@ -1,7 +1,7 @@
+#include "BakedContent.h"
 #include "RobustMutate.h"
 #include "engine/content/DataValue.h"
 
-#include <cstdlib>
 #include <set>
 
 #include <fmt/format.h>
@@ -50,12 +50,12 @@ TEST(MutateTest, EachSeedMakesOneRepeatableChangeOfEveryKind) {
 }
 
 TEST(MutateTest, AGameOnADamagedFileOfEachKindNeverCrashesNorHangs) {
-    const char* baked = std::getenv("QUILL_CONTENT_DIR");
-    if (baked == nullptr || !std::filesystem::exists(std::filesystem::path{baked} / "art")) {
+    const std::optional<std::filesystem::path> baked = BakedContent();
+    if (!baked) {
         GTEST_SKIP() << "QUILL_CONTENT_DIR names no baked content";
     }
     MutateSettings settings;
-    settings.content = baked;
+    settings.content = *baked;
     settings.folder =
         std::filesystem::temp_directory_path() / fmt::format("quill-mutate-tests-{}", ::getpid());
     constexpr int SEEDS_PER_KIND = 3;

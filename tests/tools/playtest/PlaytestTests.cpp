@@ -1,3 +1,4 @@
+#include "BakedContent.h"
 #include "BoardInspector.h"
 #include "GameSession.h"
 #include "Monkey.h"
@@ -13,7 +14,6 @@
 #include "master/playerdata/userstate/TutorialUserState.h"
 #include "tutorials/framework/TutorialDataService.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -27,8 +27,8 @@ namespace {
 class PlaytestSessionTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        const char* baked = std::getenv("QUILL_CONTENT_DIR");
-        if (baked == nullptr || !std::filesystem::exists(std::filesystem::path{baked} / "art")) {
+        const std::optional<std::filesystem::path> baked = BakedContent();
+        if (!baked) {
             return;
         }
         dataDirectory =
@@ -38,7 +38,7 @@ protected:
         PreparedSave save;
         save.now = quill::HeadlessSettings{}.calendarStart;
         WriteSave(dataDirectory, save);
-        session = new GameSession{SessionSettings{baked, dataDirectory, 7, 10}};
+        session = new GameSession{SessionSettings{*baked, dataDirectory, 7, 10}};
         startedUp = session->PassStartUp();
         inPlay = startedUp && session->EnterLevel(1);
     }
@@ -120,11 +120,11 @@ TEST_F(PlaytestSessionTest, TheRestingBoardKeepsItsRulesAndEachBrokenRuleIsNamed
 class OwnGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* baked = std::getenv("QUILL_CONTENT_DIR");
-        if (baked == nullptr || !std::filesystem::exists(std::filesystem::path{baked} / "art")) {
+        const std::optional<std::filesystem::path> baked = BakedContent();
+        if (!baked) {
             GTEST_SKIP() << "QUILL_CONTENT_DIR names no baked content";
         }
-        content = baked;
+        content = *baked;
         dataDirectory =
             std::filesystem::temp_directory_path() / fmt::format("quill-playtest-own-{}", ::getpid());
         std::filesystem::remove_all(dataDirectory);

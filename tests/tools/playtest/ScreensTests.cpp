@@ -1,3 +1,4 @@
+#include "BakedContent.h"
 #include "GameSession.h"
 #include "SaveWriter.h"
 #include "Screens.h"
@@ -37,8 +38,8 @@ double ChangedShare(const quill::Image& a, const quill::Image& b) {
 }
 
 TEST(ScreensTest, EveryPopupAndSceneIsDrawnOverWhatLiesBeneathIt) {
-    const char* baked = std::getenv("QUILL_CONTENT_DIR");
-    if (baked == nullptr || !std::filesystem::exists(std::filesystem::path{baked} / "art")) {
+    const std::optional<std::filesystem::path> baked = BakedContent();
+    if (!baked) {
         GTEST_SKIP() << "QUILL_CONTENT_DIR names no baked content";
     }
     const std::filesystem::path root =
@@ -52,7 +53,7 @@ TEST(ScreensTest, EveryPopupAndSceneIsDrawnOverWhatLiesBeneathIt) {
     std::unique_ptr<GameSession> session;
     try {
         quill::testing::KeepingLoadedLibraries([&] {
-            session = std::make_unique<GameSession>(SessionSettings{baked, root / "data", 3, 10},
+            session = std::make_unique<GameSession>(SessionSettings{*baked, root / "data", 3, 10},
                                                     glm::ivec2{270, 480});
         });
     } catch (const std::runtime_error& error) {
