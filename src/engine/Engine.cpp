@@ -151,11 +151,27 @@ bool Engine::RunFrame() {
     _tweens.Tick(_time.DeltaSeconds(), _time.UnscaledDeltaSeconds());
     _scheduler.RunWaits();
     _world->LateUpdate();
-    _renderSystem->BuildFrame(_frame);
-    _ports.display.Render(_frame);
+    if (_ports.display.ShowsFrames()) {
+        _renderSystem->BuildFrame(_frame);
+        _frameBuilt = true;
+        _ports.display.Render(_frame);
+    } else {
+        // Layout still runs: the game reads back where its canvases and text were placed.
+        _renderSystem->PrepareFrame();
+        _frameBuilt = false;
+    }
     _ports.display.Present();
     _scheduler.CollectGarbage();
     return true;
+}
+
+const DrawList& Engine::LastFrame() {
+    if (!_frameBuilt) {
+        const Scheduler::Use use{_scheduler};
+        _renderSystem->BuildFrame(_frame);
+        _frameBuilt = true;
+    }
+    return _frame;
 }
 
 void Engine::Run() {

@@ -78,7 +78,9 @@ public:
     RenderSystem& GetRenderSystem() { return *_renderSystem; }
     TweenRunner& GetTweens() { return _tweens; }
     EventSystem& GetEventSystem() { return *_eventSystem; }
-    const DrawList& LastFrame() const { return _frame; }
+    /// The last frame's draw list. A display that shows nothing is handed none, so it is built here on
+    /// asking, from the world as that frame left it.
+    const DrawList& LastFrame();
     const PlatformPorts& Ports() const { return _ports; }
     const EngineOptions& Options() const { return _options; }
 
@@ -128,6 +130,7 @@ private:
     std::unique_ptr<RenderSystem> _renderSystem;
     std::unique_ptr<EventSystem> _eventSystem;
     DrawList _frame;
+    bool _frameBuilt = false;
     std::vector<InputEvent> _events;
     Microseconds _lastFrameStart{0};
     bool _started = false;

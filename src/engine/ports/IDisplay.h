@@ -20,12 +20,16 @@ public:
     /// height.
     virtual glm::ivec4 SafeArea() const = 0;
 
-    /// Uploads straight-alpha RGBA pixels; the display premultiplies them and builds mipmaps when asked.
+    /// Uploads RGBA pixels; the display premultiplies them unless the image says they are already. With
+    /// `mipmaps` it uploads the image's baked levels, or makes them when it has none.
     virtual TextureId CreateTexture(const Image& image, bool mipmaps) = 0;
     /// Replaces a region of a texture made with `CreateTexture`, for glyph atlases that grow.
     virtual void UpdateTexture(TextureId texture, int x, int y, const Image& region) = 0;
     virtual void DestroyTexture(TextureId texture) = 0;
 
+    /// False for a display that shows nothing: the engine then hands it no draw list, and builds one
+    /// only when asked for it.
+    virtual bool ShowsFrames() const { return true; }
     virtual void Render(const DrawList& frame) = 0;
     virtual void Present() = 0;
 

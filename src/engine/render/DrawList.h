@@ -49,7 +49,7 @@ struct DrawPass {
     glm::mat4 viewProjection{1.0f};
     glm::ivec4 viewport{0, 0, 0, 0}; // x, y from the bottom-left, width, height in drawable pixels
     std::optional<Color> clearColor; // the base camera clears; overlays draw on top
-    bool clearStencil = true;
+    bool clearStencil = true;        // a pass that neither writes nor tests the stencil can skip it
     std::vector<DrawBatch> batches;
 };
 

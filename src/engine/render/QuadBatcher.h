@@ -23,6 +23,12 @@ public:
     explicit QuadBatcher(DrawList& frame) : _frame(frame) {}
 
     DrawPass& BeginPass(DrawPass pass);
+    /// Regroups the current pass into as few batches as its drawing order allows. A quad moves back to
+    /// an earlier batch of its state only past quads it does not overlap, so every pixel sees the same
+    /// draws in the same order. Quads shown outside a mask that no mask of their value overlaps draw
+    /// unmasked, masks that nothing looks at are left out, and the pass clears the stencil only if it
+    /// uses it. A pass that neither clears nor draws is dropped.
+    void EndPass();
 
     /// Corners in world units in the order bottom-left, bottom-right, top-right, top-left; `color` is
     /// straight.
@@ -41,6 +47,8 @@ public:
                        glm::vec4 local, glm::vec4 fraction, Color color);
 
 private:
+    void DropIfBlank();
+
     DrawList& _frame;
 };
 

@@ -12,29 +12,9 @@ RenderSystem::RenderSystem(World& world, SpriteStore& sprites, Screen& screen)
     : _world(world), _sprites(sprites), _screen(screen) {}
 
 void RenderSystem::CollectRenderers() {
-    _renderers.clear();
-    _cameras.clear();
-    for (Scene* scene : _world.LoadedScenes()) {
-        for (const auto& root : scene->Roots()) {
-            if (!root->IsActiveSelf()) {
-                continue;
-            }
-            std::vector<Renderer*> renderers;
-            root->GetComponentsInChildren(renderers);
-            for (Renderer* renderer : renderers) {
-                if (renderer->IsEnabled()) {
-                    _renderers.push_back(renderer);
-                }
-            }
-            std::vector<Camera*> cameras;
-            root->GetComponentsInChildren(cameras);
-            for (Camera* camera : cameras) {
-                if (camera->IsEnabled()) {
-                    _cameras.push_back(camera);
-                }
-            }
-        }
-    }
+    // The world keeps these lists between frames; sorting layers and orders may change without it.
+    _renderers = _world.ActiveComponentsOf<Renderer>();
+    _cameras = _world.ActiveComponentsOf<Camera>();
     // Scene order breaks ties: each renderer keeps its place among equals.
     std::vector<std::size_t> order(_renderers.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
@@ -63,16 +43,9 @@ void RenderSystem::CollectRenderers() {
 
 Camera* RenderSystem::MainCamera() const {
     Camera* best = nullptr;
-    for (Scene* scene : _world.LoadedScenes()) {
-        for (const auto& root : scene->Roots()) {
-            std::vector<Camera*> cameras;
-            root->GetComponentsInChildren(cameras);
-            for (Camera* camera : cameras) {
-                if (camera->IsActiveAndEnabled() && camera->Role() == CameraRole::Base &&
-                    (best == nullptr || camera->Depth() < best->Depth())) {
-                    best = camera;
-                }
-            }
+    for (Camera* camera : _world.ActiveComponentsOf<Camera>()) {
+        if (camera->Role() == CameraRole::Base && (best == nullptr || camera->Depth() < best->Depth())) {
+            best = camera;
         }
     }
     return best;
@@ -98,17 +71,22 @@ void RenderSystem::DrawCamera(QuadBatcher& batcher, Camera& camera, bool clear) 
             renderer->Emit(batcher, context);
         }
     }
+    batcher.EndPass();
 }
 
-void RenderSystem::BuildFrame(DrawList& frame) {
-    frame.Clear();
-    frame.letterbox = _letterbox;
+void RenderSystem::PrepareFrame() {
     CollectRenderers();
     for (Renderer* renderer : _renderers) {
         if (renderer->IsActiveAndEnabled()) {
             renderer->BeforeRender();
         }
     }
+}
+
+void RenderSystem::BuildFrame(DrawList& frame) {
+    frame.Clear();
+    frame.letterbox = _letterbox;
+    PrepareFrame();
     QuadBatcher batcher{frame};
     for (Camera* camera : _cameras) {
         if (camera->Role() != CameraRole::Base || !camera->IsActiveAndEnabled()) {

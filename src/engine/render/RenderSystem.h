@@ -17,6 +17,9 @@ public:
     RenderSystem(World& world, SpriteStore& sprites, Screen& screen);
 
     void BuildFrame(DrawList& frame);
+    /// What building a frame does short of drawing: the renderers' own preparation, such as laying out
+    /// canvases and text, which the game reads back. For a display that shows nothing.
+    void PrepareFrame();
 
     /// The colour around the portrait canvas.
     void SetLetterbox(Color color) { _letterbox = color; }

@@ -18,6 +18,7 @@ void Component::SetEnabled(bool enabled) {
         return;
     }
     _enabled = enabled;
+    GetWorld().HierarchyChanged();
     if (!_awake || !_node.IsActiveInHierarchy()) {
         return;
     }

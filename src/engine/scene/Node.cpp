@@ -45,13 +45,15 @@ glm::vec3 Node::InverseTransformPoint(glm::vec3 world) const {
     return glm::vec3{glm::inverse(WorldMatrix()) * glm::vec4{world, 1.0f}};
 }
 
-bool Node::IsActiveInHierarchy() const {
-    for (const Node* node = this; node != nullptr; node = node->_parent) {
-        if (!node->_activeSelf || node->_destroyed) {
-            return false;
-        }
+void Node::RefreshActiveInHierarchy() {
+    const bool active = _activeSelf && !_destroyed && (_parent == nullptr || _parent->_activeInHierarchy);
+    if (active == _activeInHierarchy) {
+        return; // the descendants already agree with it
     }
-    return true;
+    _activeInHierarchy = active;
+    for (const auto& child : _children) {
+        child->RefreshActiveInHierarchy();
+    }
 }
 
 void Node::SetActive(bool active) {
@@ -60,6 +62,8 @@ void Node::SetActive(bool active) {
     }
     const bool wasActive = IsActiveInHierarchy();
     _activeSelf = active;
+    RefreshActiveInHierarchy();
+    _world.HierarchyChanged();
     const bool nowActive = IsActiveInHierarchy();
     if (wasActive != nowActive) {
         PropagateActivation(nowActive);
@@ -84,6 +88,8 @@ void Node::SetLayerRecursively(int layer) {
 void Node::Attach(std::shared_ptr<Component> component) {
     Component& attached = *component;
     _components.push_back(std::move(component));
+    ComponentsChanged();
+    _world.HierarchyChanged();
     if (!_world.IsWakeSuppressed() && IsActiveInHierarchy()) {
         _world.WakeComponent(attached);
     }
@@ -97,6 +103,8 @@ void Node::DetachFromParent() {
         siblings.erase(found);
     }
     _parent = nullptr;
+    RefreshActiveInHierarchy();
+    _world.HierarchyChanged();
 }
 
 void Node::SetSceneRecursively(Scene* scene) {
@@ -126,6 +134,8 @@ void Node::SetParent(Node* parent, bool keepWorldPosition) {
     } else {
         _scene->_roots.push_back(self);
     }
+    RefreshActiveInHierarchy();
+    _world.HierarchyChanged();
     if (keepWorldPosition) {
         SetWorldPosition(worldPosition);
     }
@@ -170,6 +180,7 @@ void Node::SetSiblingIndex(std::size_t index) {
     siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(current));
     index = std::min(index, siblings.size());
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+    _world.HierarchyChanged();
 }
 
 void Node::SetAsLastSibling() {

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace quill {
@@ -62,7 +64,7 @@ public:
 
     // Activation
     bool IsActiveSelf() const { return _activeSelf; }
-    bool IsActiveInHierarchy() const;
+    bool IsActiveInHierarchy() const { return _activeInHierarchy; }
     void SetActive(bool active);
     bool IsDestroyed() const { return _destroyed; }
 
@@ -84,12 +86,23 @@ public:
 
     template <class T>
     T* GetComponent() const {
-        for (const auto& component : _components) {
-            if (auto* found = dynamic_cast<T*>(component.get()); found && !component->IsDestroyed()) {
-                return found;
+        // Views ask their nodes for the same types every frame; a cast that walks the type hierarchy is
+        // done once per type until the node's components change.
+        const std::type_info* type = &typeid(T);
+        for (const Lookup& lookup : _lookups) {
+            if (lookup.type == type) {
+                return static_cast<T*>(lookup.found);
             }
         }
-        return nullptr;
+        T* found = nullptr;
+        for (const auto& component : _components) {
+            if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->IsDestroyed()) {
+                found = typed;
+                break;
+            }
+        }
+        _lookups.push_back({type, const_cast<std::remove_cv_t<T>*>(found)});
+        return found;
     }
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
@@ -126,8 +139,12 @@ private:
     friend class Component;
 
     void DetachFromParent();
+    /// Forgets the answers of `GetComponent`, for when a component comes or goes.
+    void ComponentsChanged() { _lookups.clear(); }
     void SetSceneRecursively(Scene* scene);
     void PropagateActivation(bool nowActive);
+    /// Brings the kept hierarchy flag of this node and its descendants up to date with the flags above.
+    void RefreshActiveInHierarchy();
 
     World& _world;
     Scene* _scene = nullptr;
@@ -138,8 +155,16 @@ private:
     Node* _parent = nullptr;
     std::vector<std::shared_ptr<Node>> _children;
     std::vector<std::shared_ptr<Component>> _components;
+    struct Lookup {
+        const std::type_info* type;
+        void* found; // a T* for `type`, or null when the node has none
+    };
+    mutable std::vector<Lookup> _lookups;
     int _layer = 0;
     bool _activeSelf = true;
+    // Active, not destroyed, and so is every ancestor; kept up to date on every change, as it is asked
+    // for many times a frame.
+    bool _activeInHierarchy = true;
     bool _destroyed = false;
 };
 
@@ -147,18 +172,17 @@ private:
 class NodeRef {
 public:
     NodeRef() = default;
-    NodeRef(Node* node) : _node(node ? node->weak_from_this() : std::weak_ptr<Node>{}) {}
-    NodeRef(Node& node) : _node(node.weak_from_this()) {}
+    NodeRef(Node* node) : _node(node ? node->weak_from_this() : std::weak_ptr<Node>{}), _raw(node) {}
+    NodeRef(Node& node) : _node(node.weak_from_this()), _raw(&node) {}
 
-    Node* Get() const {
-        Node* node = _node.lock().get();
-        return node && !node->IsDestroyed() ? node : nullptr;
-    }
+    // The frame loop has one thread, so a node whose memory is still owned stays put while it is read.
+    Node* Get() const { return _raw != nullptr && !_node.expired() && !_raw->IsDestroyed() ? _raw : nullptr; }
     Node* operator->() const { return Get(); }
     explicit operator bool() const { return Get() != nullptr; }
 
 private:
     std::weak_ptr<Node> _node;
+    Node* _raw = nullptr;
 };
 
 /// A weak handle to a component that reads as null once it or its node is destroyed.
@@ -169,22 +193,23 @@ public:
     ComponentRef(T* component) {
         if (component != nullptr) {
             _component = std::shared_ptr<T>(component->shared_from_this(), component);
+            _raw = component;
         }
     }
     ComponentRef(T& component) : ComponentRef(&component) {}
 
     T* Get() const {
-        T* component = _component.lock().get();
-        if (component == nullptr || component->IsDestroyed() || component->GetNode().IsDestroyed()) {
+        if (_raw == nullptr || _component.expired() || _raw->IsDestroyed() || _raw->GetNode().IsDestroyed()) {
             return nullptr;
         }
-        return component;
+        return _raw;
     }
     T* operator->() const { return Get(); }
     explicit operator bool() const { return Get() != nullptr; }
 
 private:
     std::weak_ptr<T> _component;
+    T* _raw = nullptr;
 };
 
 } // namespace quill

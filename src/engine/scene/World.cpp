@@ -156,6 +156,7 @@ Scene& World::CreateScene(const std::string& name, Container* parent) {
     }
     auto container = std::make_unique<Container>(_log, parent != nullptr ? parent : &_engineContainer, name);
     _scenes.push_back(std::make_shared<Scene>(name, std::move(container)));
+    HierarchyChanged();
     return *_scenes.back();
 }
 
@@ -258,6 +259,7 @@ void World::UnloadScene(Scene& scene) {
         return;
     }
     scene._unloading = true;
+    HierarchyChanged();
     for (const auto& root : std::vector<std::shared_ptr<Node>>{scene._roots}) {
         Destroy(*root);
     }
@@ -271,6 +273,7 @@ void World::UnloadScene(Scene& scene) {
     }
     _scheduler.DeferDestroy(*found);
     _scenes.erase(found);
+    HierarchyChanged();
 }
 
 Node& World::CreateNode(std::string name, Node* parent, Scene* scene) {
@@ -286,6 +289,8 @@ Node& World::CreateNode(std::string name, Node* parent, Scene* scene) {
         node->_scene = scene;
         scene->_roots.push_back(node);
     }
+    node->RefreshActiveInHierarchy();
+    HierarchyChanged();
     return *node;
 }
 
@@ -357,6 +362,7 @@ Node& World::BuildNode(const DataValue& data, Node* parent, Scene* scene, Inject
     Node& node = CreateNode(name, parent, scene);
     if (const DataValue* active = data.Find("active")) {
         ReadData(*active, node._activeSelf, where.Member("active"));
+        node.RefreshActiveInHierarchy();
     }
     if (const DataValue* layer = data.Find("layer")) {
         if (!layer->IsString() || !LayerByName(layer->AsString())) {
@@ -415,6 +421,8 @@ Node& World::BuildNode(const DataValue& data, Node* parent, Scene* scene, Inject
             auto component = _components.Make(type->AsString(), node, injector, props, at);
             Component* made = component.get();
             node._components.push_back(std::move(component));
+            node.ComponentsChanged();
+            HierarchyChanged();
             if (bind) {
                 if (bindings == nullptr) {
                     at.Member("bind").Fail("is only for objects placed in a scene");
@@ -514,6 +522,8 @@ void World::Deactivate(Node& node) {
 
 void World::DestroyTree(Node& node) {
     node._destroyed = true;
+    node.RefreshActiveInHierarchy();
+    HierarchyChanged();
     const auto components = node._components;
     for (const auto& component : components) {
         if (component->_destroyed) {
@@ -524,6 +534,7 @@ void World::DestroyTree(Node& node) {
             component->OnDisable();
         }
         component->_destroyed = true;
+        node.ComponentsChanged();
         if (component->_awake) {
             component->OnDestroy();
         }
@@ -554,6 +565,8 @@ void World::Destroy(Component& component) {
         component.OnDisable();
     }
     component._destroyed = true;
+    component._node.ComponentsChanged();
+    HierarchyChanged();
     if (component._awake) {
         component.OnDestroy();
     }
@@ -564,6 +577,7 @@ void World::Destroy(Component& component) {
     if (found != components.end()) {
         _scheduler.DeferDestroy(*found);
         components.erase(found);
+        HierarchyChanged();
     }
 }
 
@@ -582,23 +596,39 @@ void World::CollectActive(std::vector<Component*>& into) const {
         }
     };
     for (const auto& scene : _scenes) {
+        if (scene->_unloading) {
+            continue;
+        }
         for (const auto& root : scene->_roots) {
             visit(visit, *root);
         }
     }
 }
 
+const std::vector<Component*>& World::ActiveComponents() {
+    if (_activeVersion != _hierarchyVersion) {
+        _active.clear();
+        CollectActive(_active);
+        _activeVersion = _hierarchyVersion;
+    }
+    return _active;
+}
+
 void World::Update() {
-    std::vector<Component*> components;
-    CollectActive(components);
+    // A copy: the hooks may change the hierarchy, which collects the list again.
+    const std::vector<Component*> components = ActiveComponents();
+    // `IsActiveAndEnabled`, inline: it is asked of every component twice a frame.
+    const auto live = [](const Component& c) {
+        return c._enabled && !c._destroyed && c._node.IsActiveInHierarchy();
+    };
     for (Component* component : components) {
-        if (!component->IsActiveAndEnabled() || !component->_awake) {
+        if (!live(*component) || !component->_awake) {
             continue;
         }
         if (!component->_started) {
             component->_started = true;
             component->Start();
-            if (!component->IsActiveAndEnabled()) {
+            if (!live(*component)) {
                 continue;
             }
         }
@@ -607,10 +637,10 @@ void World::Update() {
 }
 
 void World::LateUpdate() {
-    std::vector<Component*> components;
-    CollectActive(components);
+    const std::vector<Component*> components = ActiveComponents();
     for (Component* component : components) {
-        if (component->IsActiveAndEnabled() && component->_started) {
+        if (component->_enabled && !component->_destroyed && component->_node.IsActiveInHierarchy() &&
+            component->_started) {
             component->LateUpdate();
         }
     }

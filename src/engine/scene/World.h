@@ -9,6 +9,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 namespace quill {
@@ -63,7 +65,43 @@ public:
     void Update();
     void LateUpdate();
 
+    /// Every enabled component on a node active in the hierarchy, in scene order: scenes in load order,
+    /// each node's components before its children's. Collected again only after the hierarchy changed;
+    /// the list holds until the next change, so copy it to walk it while the hierarchy may change.
+    const std::vector<Component*>& ActiveComponents();
+    /// The active components that are a `T`, in scene order, under the same terms.
+    template <class T>
+    const std::vector<T*>& ActiveComponentsOf() {
+        std::unique_ptr<ActiveListBase>& slot = _activeByType[std::type_index{typeid(T)}];
+        if (slot == nullptr) {
+            slot = std::make_unique<ActiveList<T>>();
+        }
+        auto& list = static_cast<ActiveList<T>&>(*slot);
+        if (list.version != _hierarchyVersion) {
+            list.items.clear();
+            for (Component* component : ActiveComponents()) {
+                if (auto* typed = dynamic_cast<T*>(component)) {
+                    list.items.push_back(typed);
+                }
+            }
+            list.version = _hierarchyVersion;
+        }
+        return list.items;
+    }
+    /// Grows whenever a node or component is added, removed, moved, turned on or off, or a scene comes
+    /// or goes: whatever can change `ActiveComponents`.
+    std::uint64_t HierarchyVersion() const { return _hierarchyVersion; }
+
 private:
+    struct ActiveListBase {
+        virtual ~ActiveListBase() = default;
+        std::uint64_t version = 0;
+    };
+    template <class T>
+    struct ActiveList final : ActiveListBase {
+        std::vector<T*> items;
+    };
+
     friend class Node;
     friend class Component;
     void Activate(Node& node);
@@ -76,6 +114,7 @@ private:
     bool IsWakeSuppressed() const { return _suppressWake > 0; }
     void CollectActive(std::vector<Component*>& into) const;
     void DestroyTree(Node& node);
+    void HierarchyChanged() { ++_hierarchyVersion; }
 
     Scheduler& _scheduler;
     Log& _log;
@@ -86,6 +125,11 @@ private:
     std::map<std::string, int, std::less<>> _layers;
     std::vector<std::shared_ptr<Scene>> _scenes;
     int _suppressWake = 0; // while a tree is being built, its objects wake only when it is whole
+    // Starts above every list's version, so that each list is collected on first use.
+    std::uint64_t _hierarchyVersion = 1;
+    std::vector<Component*> _active;
+    std::uint64_t _activeVersion = 0;
+    std::unordered_map<std::type_index, std::unique_ptr<ActiveListBase>> _activeByType;
 };
 
 } // namespace quill

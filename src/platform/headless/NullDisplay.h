@@ -6,8 +6,8 @@
 
 namespace quill {
 
-/// A display that draws nothing: it keeps the last frame's draw list and its textures' sizes,
-/// so headless runs and tests can see what would have been drawn.
+/// A display that draws nothing and shows nothing: it keeps its textures' sizes and counts the frames
+/// presented. Tests that want a frame's draw list ask the engine for it.
 class NullDisplay final : public IDisplay {
 public:
     explicit NullDisplay(glm::ivec2 drawableSize) : _size(drawableSize) {}
@@ -23,11 +23,11 @@ public:
     void UpdateTexture(TextureId texture, int x, int y, const Image& region) override;
     void DestroyTexture(TextureId texture) override { _textures.erase(texture); }
 
-    void Render(const DrawList& frame) override { _lastFrame = frame; }
+    bool ShowsFrames() const override { return false; }
+    void Render(const DrawList&) override {}
     void Present() override { ++_presented; }
     Image ReadPixels() override;
 
-    const DrawList& LastFrame() const { return _lastFrame; }
     int PresentedFrames() const { return _presented; }
     std::size_t LiveTextures() const { return _textures.size(); }
 
@@ -36,7 +36,6 @@ private:
     std::optional<glm::ivec4> _safeArea;
     std::map<TextureId, glm::ivec2> _textures;
     TextureId _next = 1;
-    DrawList _lastFrame;
     int _presented = 0;
 };
 

@@ -45,9 +45,9 @@ TEST_F(ShellTest, OverlayCamerasStackByDepthAndLeaveWithTheirScene) {
     }
     EXPECT_EQ(names, (std::vector<std::string>{"UiCamera", "PopupsCamera"}));
     const auto& frame = engine->LastFrame();
-    EXPECT_EQ(frame.passes.size(), 3u);
+    // The overlays have nothing to draw here, so only the base camera's clearing pass is left.
+    ASSERT_EQ(frame.passes.size(), 1u);
     EXPECT_TRUE(frame.passes[0].clearColor.has_value());
-    EXPECT_FALSE(frame.passes[1].clearColor.has_value());
 
     engine->GetWorld().UnloadScene(mainScreen);
     Frame();
