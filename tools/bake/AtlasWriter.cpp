@@ -1,5 +1,7 @@
 #include "AtlasWriter.h"
 
+#include "engine/render/Image.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -105,13 +107,13 @@ std::optional<std::vector<std::string>> AtlasWriter::Write(const std::string& at
 
     std::vector<std::string> pageNames;
     for (std::size_t i = 0; i < pages.size(); ++i) {
-        pageNames.push_back(pages.size() == 1 ? fmt::format("{}.png", atlas)
-                                              : fmt::format("{}_{}.png", atlas, i));
+        pageNames.push_back(pages.size() == 1 ? fmt::format("{}{}", atlas, PackedImage::EXTENSION)
+                                              : fmt::format("{}_{}{}", atlas, i, PackedImage::EXTENSION));
     }
     try {
         fs::create_directories(folder);
         for (std::size_t i = 0; i < pages.size(); ++i) {
-            SavePng(pages[i], folder / pageNames[i]);
+            SavePacked(pages[i], folder / pageNames[i], settings.mipmaps);
         }
     } catch (const std::exception& error) {
         diagnostics.Error(file.parent_path(), error.what());

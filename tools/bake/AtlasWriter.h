@@ -24,8 +24,9 @@ class AtlasWriter {
 public:
     explicit AtlasWriter(PackSettings packing) : _packing(packing) {}
 
-    /// Writes `<atlas>.png` (or `<atlas>_0.png`, ... when one page is not enough) and `<atlas>.json` into
-    /// `folder`, and returns the names of the files written; nothing when a sprite cannot be laid out.
+    /// Writes the packed pages `<atlas>.qpx` (or `<atlas>_0.qpx`, ... when one page is not enough) and
+    /// `<atlas>.json` into `folder`, and returns the names of the files written; nothing when a sprite
+    /// cannot be laid out.
     std::optional<std::vector<std::string>>
     Write(const std::string& atlas, std::span<const RenderedSprite> sprites, const AtlasSettings& settings,
           const std::filesystem::path& file, const std::filesystem::path& folder,

@@ -1,11 +1,17 @@
 #include "Image.h"
 
+#include "engine/render/Image.h"
+
+#include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 
 #include <SDL_image.h>
 #include <fmt/format.h>
+#include <zstd.h>
 
 namespace quill::bake {
 
@@ -17,6 +23,60 @@ struct SurfaceDeleter {
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 constexpr int BITS_PER_PIXEL = 32;
+constexpr int CHANNEL_MAX = 255;
+/// Near zstd's best ratio for these pages at a fraction of its slowest levels' time: the whole art
+/// bakes in seconds, and the level does not change how fast the game decodes.
+constexpr int PACKED_COMPRESSION_LEVEL = 12;
+
+void PutLittleEndian(std::string& bytes, std::uint32_t value) {
+    for (int shift = 0; shift < 32; shift += 8) {
+        bytes.push_back(static_cast<char>((value >> shift) & 0xFFu));
+    }
+}
+
+/// Appends the level below the one at `from` (`width` x `height`): each texel averages a 2x2 block,
+/// the pairs of each row first, rounding halves up at both steps. That is how software GL builds its
+/// mipmaps, so a page looks the same whether the display makes its levels or uploads these.
+void HalveInto(std::vector<std::uint8_t>& levels, std::size_t from, int width, int height) {
+    const int halfWidth = std::max(1, width / 2);
+    const int halfHeight = std::max(1, height / 2);
+    const std::size_t start = levels.size();
+    levels.resize(start + static_cast<std::size_t>(halfWidth) * static_cast<std::size_t>(halfHeight) *
+                              Image::CHANNELS);
+    const auto texel = [&](int x, int y, int channel) -> int {
+        return levels[from +
+                      (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                       static_cast<std::size_t>(x)) *
+                          Image::CHANNELS +
+                      static_cast<std::size_t>(channel)];
+    };
+    for (int y = 0; y < halfHeight; ++y) {
+        const int top = std::min(2 * y, height - 1);
+        const int bottom = std::min(2 * y + 1, height - 1);
+        for (int x = 0; x < halfWidth; ++x) {
+            const int left = std::min(2 * x, width - 1);
+            const int right = std::min(2 * x + 1, width - 1);
+            for (int channel = 0; channel < Image::CHANNELS; ++channel) {
+                const int upper = (texel(left, top, channel) + texel(right, top, channel) + 1) / 2;
+                const int lower = (texel(left, bottom, channel) + texel(right, bottom, channel) + 1) / 2;
+                levels[start +
+                       (static_cast<std::size_t>(y) * static_cast<std::size_t>(halfWidth) +
+                        static_cast<std::size_t>(x)) *
+                           Image::CHANNELS +
+                       static_cast<std::size_t>(channel)] =
+                    static_cast<std::uint8_t>((upper + lower + 1) / 2);
+            }
+        }
+    }
+}
+
+std::uint32_t GetLittleEndian(const std::string& bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i) {
+        value = (value << 8) | static_cast<std::uint8_t>(bytes[at + static_cast<std::size_t>(i)]);
+    }
+    return value;
+}
 
 } // namespace
 
@@ -58,6 +118,75 @@ void SavePng(const Image& image, const std::filesystem::path& file) {
     if (IMG_SavePNG(surface.get(), file.c_str()) != 0) {
         throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), IMG_GetError()));
     }
+}
+
+void SavePacked(const Image& image, const std::filesystem::path& file, bool mipmaps) {
+    // The same rounding as a display that premultiplies straight-alpha pixels, so the texels match.
+    std::vector<std::uint8_t> levels(image.rgba.size());
+    for (std::size_t i = 0; i + Image::CHANNELS <= levels.size(); i += Image::CHANNELS) {
+        const int alpha = image.rgba[i + 3];
+        for (std::size_t channel = 0; channel < 3; ++channel) {
+            levels[i + channel] =
+                static_cast<std::uint8_t>((image.rgba[i + channel] * alpha + CHANNEL_MAX / 2) / CHANNEL_MAX);
+        }
+        levels[i + 3] = static_cast<std::uint8_t>(alpha);
+    }
+    const int count = mipmaps ? PackedImage::LevelCount(image.width, image.height) : 1;
+    std::size_t previous = 0;
+    for (int level = 1; level < count; ++level) {
+        const std::size_t start = levels.size();
+        HalveInto(levels, previous, PackedImage::LevelSide(image.width, level - 1),
+                  PackedImage::LevelSide(image.height, level - 1));
+        previous = start;
+    }
+    std::string bytes{PackedImage::MAGIC.begin(), PackedImage::MAGIC.end()};
+    PutLittleEndian(bytes, static_cast<std::uint32_t>(image.width));
+    PutLittleEndian(bytes, static_cast<std::uint32_t>(image.height));
+    PutLittleEndian(bytes, static_cast<std::uint32_t>(count));
+    bytes.resize(PackedImage::HEADER_BYTES + ZSTD_compressBound(levels.size()));
+    const std::size_t packed =
+        ZSTD_compress(bytes.data() + PackedImage::HEADER_BYTES, bytes.size() - PackedImage::HEADER_BYTES,
+                      levels.data(), levels.size(), PACKED_COMPRESSION_LEVEL);
+    if (ZSTD_isError(packed) != 0U) {
+        throw std::runtime_error(fmt::format("cannot pack {}: {}", file.string(), ZSTD_getErrorName(packed)));
+    }
+    bytes.resize(PackedImage::HEADER_BYTES + packed);
+    std::ofstream out{file, std::ios::binary | std::ios::trunc};
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out) {
+        throw std::runtime_error(fmt::format("cannot write {}", file.string()));
+    }
+}
+
+std::vector<Image> LoadPacked(const std::filesystem::path& file) {
+    std::ifstream in{file, std::ios::binary};
+    const std::string bytes{std::istreambuf_iterator<char>{in}, std::istreambuf_iterator<char>{}};
+    if (bytes.size() < PackedImage::HEADER_BYTES ||
+        !std::equal(PackedImage::MAGIC.begin(), PackedImage::MAGIC.end(), bytes.begin())) {
+        throw std::runtime_error(fmt::format("{} is not a packed page", file.string()));
+    }
+    const auto width = static_cast<int>(GetLittleEndian(bytes, PackedImage::MAGIC.size()));
+    const auto height = static_cast<int>(GetLittleEndian(bytes, PackedImage::MAGIC.size() + 4));
+    const auto count = static_cast<int>(GetLittleEndian(bytes, PackedImage::MAGIC.size() + 8));
+    std::vector<Image> levels;
+    std::size_t total = 0;
+    for (int level = 0; level < count; ++level) {
+        levels.push_back(
+            Image::Blank(PackedImage::LevelSide(width, level), PackedImage::LevelSide(height, level)));
+        total += levels.back().rgba.size();
+    }
+    std::vector<std::uint8_t> all(total);
+    const std::size_t size = ZSTD_decompress(all.data(), all.size(), bytes.data() + PackedImage::HEADER_BYTES,
+                                             bytes.size() - PackedImage::HEADER_BYTES);
+    if (ZSTD_isError(size) != 0U || size != all.size()) {
+        throw std::runtime_error(fmt::format("{} holds damaged pixels", file.string()));
+    }
+    std::size_t at = 0;
+    for (Image& level : levels) {
+        std::copy_n(all.begin() + static_cast<std::ptrdiff_t>(at), level.rgba.size(), level.rgba.begin());
+        at += level.rgba.size();
+    }
+    return levels;
 }
 
 } // namespace quill::bake

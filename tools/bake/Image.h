@@ -33,4 +33,13 @@ Image LoadPng(const std::filesystem::path& file);
 /// Writes `image` as an RGBA PNG; throws std::runtime_error saying why it could not.
 void SavePng(const Image& image, const std::filesystem::path& file);
 
+/// Writes `image` in the game's packed page form (see `quill::PackedImage`), its colours multiplied by
+/// alpha on the way, with every mipmap level when `mipmaps` holds; throws std::runtime_error saying
+/// why it could not.
+void SavePacked(const Image& image, const std::filesystem::path& file, bool mipmaps);
+
+/// Reads a packed page back, premultiplied as it is stored: the picture, then each mipmap level;
+/// throws std::runtime_error saying why it could not.
+std::vector<Image> LoadPacked(const std::filesystem::path& file);
+
 } // namespace quill::bake

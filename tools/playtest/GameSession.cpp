@@ -96,7 +96,7 @@ GameSession::~GameSession() {
     _pictures.reset();
 }
 
-quill::Image GameSession::Picture() {
+const quill::Image& GameSession::Picture() {
     if (!_pictures) {
         throw std::logic_error("this session draws no pictures");
     }

@@ -84,9 +84,9 @@ public:
     /// The in-game scene, or null.
     quill::Scene* InGame();
 
-    /// The screen as the last frame left it, rows from the top; only for a session set up with a
-    /// picture size.
-    quill::Image Picture();
+    /// The screen as the last frame left it, rows from the top, kept until the next picture; only for a
+    /// session set up with a picture size.
+    const quill::Image& Picture();
 
     /// Error-level log lines so far.
     const std::vector<std::string>& Errors() const { return _errors; }

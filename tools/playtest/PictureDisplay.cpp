@@ -44,11 +44,11 @@ quill::Image PictureDisplay::ReadPixels() {
     return _display->ReadPixels();
 }
 
-quill::Image PictureDisplay::Picture(const quill::DrawList& frame) {
+const quill::Image& PictureDisplay::Picture(const quill::DrawList& frame) {
     _display->Render(frame);
-    quill::Image picture = _display->ReadPixels();
+    _display->ReadPixels(_picture);
     _display->Present();
-    return picture;
+    return _picture;
 }
 
 } // namespace quillmoor::playtest

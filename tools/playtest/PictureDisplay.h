@@ -34,12 +34,13 @@ public:
     void Present() override {}
     quill::Image ReadPixels() override;
 
-    /// Draws `frame` and reads it back, rows from the top.
-    quill::Image Picture(const quill::DrawList& frame);
+    /// Draws `frame` and reads it back, rows from the top, into an image kept for the next picture.
+    const quill::Image& Picture(const quill::DrawList& frame);
 
 private:
     std::unique_ptr<quill::SdlWindow> _window;
     std::unique_ptr<quill::GlDisplay> _display;
+    quill::Image _picture;
 };
 
 } // namespace quillmoor::playtest

@@ -35,17 +35,23 @@ SpriteStore::~SpriteStore() {
 }
 
 const Sprite* SpriteStore::Find(std::string_view name) {
-    if (const auto found = _sprites.find(name); found != _sprites.end()) {
-        return found->second.get();
-    }
-    const std::string atlas{name.substr(0, name.find('/'))};
-    if (!_atlases.contains(atlas)) {
+    auto found = _sprites.find(name);
+    if (found == _sprites.end()) {
+        const std::string atlas{name.substr(0, name.find('/'))};
+        if (_atlases.contains(atlas)) {
+            return nullptr;
+        }
         LoadAtlas(atlas);
-        if (const auto found = _sprites.find(name); found != _sprites.end()) {
-            return found->second.get();
+        found = _sprites.find(name);
+        if (found == _sprites.end()) {
+            return nullptr;
         }
     }
-    return nullptr;
+    Page& page = *found->second.page;
+    if (!page.tried) {
+        LoadPage(page);
+    }
+    return page.texture != NO_TEXTURE ? found->second.sprite.get() : nullptr;
 }
 
 const Sprite& SpriteStore::White() {
@@ -69,38 +75,47 @@ void SpriteStore::LoadAtlas(const std::string& atlas) {
         return;
     }
     const AtlasRecord record = ReadRecord<AtlasRecord>(_content.Read(file), file);
-    std::vector<TextureId> pages;
-    std::vector<glm::vec2> pageSizes;
+    std::vector<Page*> pages;
     for (const std::string& page : record.pages) {
-        std::optional<Image> image = _codec.Load(_content.PathOf("art/" + page));
-        if (!image) {
-            _log.Error("Cannot read the atlas page art/{}", page);
-            return;
-        }
-        pageSizes.emplace_back(static_cast<float>(image->width), static_cast<float>(image->height));
-        pages.push_back(_display.CreateTexture(*image, record.mipmaps));
-        _textures.push_back(pages.back());
+        _pages.push_back(std::make_unique<Page>());
+        _pages.back()->file = "art/" + page;
+        _pages.back()->mipmaps = record.mipmaps;
+        pages.push_back(_pages.back().get());
     }
     for (const auto& [name, entry] : record.sprites) {
         if (entry.page < 0 || entry.page >= static_cast<int>(pages.size()) || entry.rect.size() != 4) {
             throw ContentError(fmt::format("{}: sprites.{} has no valid page and rect", file, name));
         }
-        const glm::vec2 pageSize = pageSizes[static_cast<std::size_t>(entry.page)];
+        Page& page = *pages[static_cast<std::size_t>(entry.page)];
         auto sprite = std::make_unique<Sprite>();
         sprite->name = name;
-        sprite->texture = pages[static_cast<std::size_t>(entry.page)];
-        const auto x = static_cast<float>(entry.rect[0]);
-        const auto y = static_cast<float>(entry.rect[1]);
-        const auto w = static_cast<float>(entry.rect[2]);
-        const auto h = static_cast<float>(entry.rect[3]);
-        sprite->uv = {x / pageSize.x, y / pageSize.y, (x + w) / pageSize.x, (y + h) / pageSize.y};
-        sprite->pixelSize = {w, h};
+        sprite->pixelSize = {static_cast<float>(entry.rect[2]), static_cast<float>(entry.rect[3])};
         sprite->pivot = entry.pivot;
         sprite->border = entry.border;
         sprite->pixelsPerUnit = entry.pixelsPerUnit;
-        _sprites[name] = std::move(sprite);
+        page.sprites.push_back(sprite.get());
+        page.rects.emplace_back(entry.rect[0], entry.rect[1], entry.rect[2], entry.rect[3]);
+        _sprites[name] = Entry{std::move(sprite), &page};
     }
     _atlases[atlas] = true;
+}
+
+void SpriteStore::LoadPage(Page& page) {
+    page.tried = true;
+    std::optional<Image> image = _codec.Load(_content.PathOf(page.file));
+    if (!image) {
+        _log.Error("Cannot read the atlas page {}", page.file);
+        return;
+    }
+    page.texture = _display.CreateTexture(*image, page.mipmaps);
+    _textures.push_back(page.texture);
+    const glm::vec2 size{static_cast<float>(image->width), static_cast<float>(image->height)};
+    for (std::size_t i = 0; i < page.sprites.size(); ++i) {
+        const glm::vec4& rect = page.rects[i];
+        page.sprites[i]->texture = page.texture;
+        page.sprites[i]->uv = {rect.x / size.x, rect.y / size.y, (rect.x + rect.z) / size.x,
+                               (rect.y + rect.w) / size.y};
+    }
 }
 
 } // namespace quill

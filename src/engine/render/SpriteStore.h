@@ -13,7 +13,9 @@
 
 namespace quill {
 
-/// Sprites by name, "<atlas>/<name>", from the baked atlases; an atlas is read on first use.
+/// Sprites by name, "<atlas>/<name>", from the baked atlases. An atlas's description is read on first
+/// use, and each of its pages is decoded and uploaded only when one of its sprites is first asked for,
+/// so a scene pays only for the pages it shows. No pixels are kept once uploaded.
 class SpriteStore {
 public:
     SpriteStore(ContentStore& content, IDisplay& display, IImageCodec& codec, Log& log);
@@ -21,20 +23,35 @@ public:
     SpriteStore(const SpriteStore&) = delete;
     SpriteStore& operator=(const SpriteStore&) = delete;
 
-    /// The sprite, or null when no atlas has it.
+    /// The sprite, or null when no atlas has it or its page cannot be read.
     const Sprite* Find(std::string_view name);
     /// A one-pixel white sprite, for flat rectangles.
     const Sprite& White();
 
 private:
+    struct Page {
+        std::string file; // inside the content folder
+        bool mipmaps = true;
+        bool tried = false;
+        TextureId texture = NO_TEXTURE;
+        std::vector<Sprite*> sprites; // whose uv and texture the upload fills in
+        std::vector<glm::vec4> rects; // each sprite's x, y, width, height in pixels
+    };
+    struct Entry {
+        std::unique_ptr<Sprite> sprite;
+        Page* page = nullptr;
+    };
+
     void LoadAtlas(const std::string& atlas);
+    void LoadPage(Page& page);
 
     ContentStore& _content;
     IDisplay& _display;
     IImageCodec& _codec;
     Log& _log;
-    std::map<std::string, std::unique_ptr<Sprite>, std::less<>> _sprites;
-    std::map<std::string, bool, std::less<>> _atlases; // loaded, or failed once
+    std::map<std::string, Entry, std::less<>> _sprites;
+    std::map<std::string, bool, std::less<>> _atlases; // read, or failed once
+    std::vector<std::unique_ptr<Page>> _pages;
     std::vector<TextureId> _textures;
     std::unique_ptr<Sprite> _white;
 };

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -45,6 +44,32 @@ std::vector<std::uint8_t> Premultiplied(const Image& image) {
         pixels[i + 3] = static_cast<std::uint8_t>(alpha);
     }
     return pixels;
+}
+
+/// Whether the image brings every mipmap level, baked with it.
+bool HasAllMipmaps(const Image& image) {
+    return image.premultiplied &&
+           image.mipmaps.size() + 1 ==
+               static_cast<std::size_t>(PackedImage::LevelCount(image.width, image.height));
+}
+
+/// Baked levels are uploaded as they are: making them here is the slowest part of an upload in software
+/// GL. The storage for all of them is made at once, so the driver never grows and copies it per level.
+void UploadWithMipmaps(const Image& image) {
+    const int levels = PackedImage::LevelCount(image.width, image.height);
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, image.width, image.height);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    image.pixels.data());
+    for (int level = 1; level < levels; ++level) {
+        const int width = PackedImage::LevelSide(image.width, level);
+        const int height = PackedImage::LevelSide(image.height, level);
+        const std::vector<std::uint8_t>& pixels = image.mipmaps[static_cast<std::size_t>(level - 1)];
+        if (pixels.size() != static_cast<std::size_t>(width) * height * BYTES_PER_PIXEL) {
+            throw std::invalid_argument("CreateTexture: mipmap level " + std::to_string(level) +
+                                        " does not match its size");
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    }
 }
 
 void ClearColorPremultiplied(const Color& color) {
@@ -146,16 +171,21 @@ TextureId GlDisplay::CreateTexture(const Image& image, bool mipmaps) {
     Texture texture{.width = image.width, .height = image.height, .mipmaps = mipmaps};
     glGenTextures(1, &texture.name);
     glBindTexture(GL_TEXTURE_2D, texture.name);
-    const std::vector<std::uint8_t> pixels = Premultiplied(image);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.data());
+    if (mipmaps && HasAllMipmaps(image)) {
+        UploadWithMipmaps(image);
+    } else {
+        const std::vector<std::uint8_t> converted =
+            image.premultiplied ? std::vector<std::uint8_t>{} : Premultiplied(image);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image.premultiplied ? image.pixels.data() : converted.data());
+        if (mipmaps) {
+            glGenerateMipmap(GL_TEXTURE_2D);
+        }
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    if (mipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-    }
     _textures.emplace(texture.name, texture);
     return texture.name;
 }
@@ -171,9 +201,10 @@ void GlDisplay::UpdateTexture(TextureId id, int x, int y, const Image& region) {
         throw std::invalid_argument("UpdateTexture: the region lies outside the texture");
     }
     glBindTexture(GL_TEXTURE_2D, texture.name);
-    const std::vector<std::uint8_t> pixels = Premultiplied(region);
+    const std::vector<std::uint8_t> converted =
+        region.premultiplied ? std::vector<std::uint8_t>{} : Premultiplied(region);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, region.width, region.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    pixels.data());
+                    region.premultiplied ? region.pixels.data() : converted.data());
     if (texture.mipmaps) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }
@@ -205,8 +236,16 @@ void GlDisplay::Render(const DrawList& frame) {
     glDisable(GL_STENCIL_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glViewport(0, 0, size.x, size.y);
-    ClearColorPremultiplied(frame.letterbox);
-    glClear(GL_COLOR_BUFFER_BIT);
+    // In software GL every full-screen clear costs as much as a full-screen quad; the letterbox only
+    // shows where no pass clears.
+    const glm::ivec4 whole{0, 0, size.x, size.y};
+    const bool covered = std::any_of(frame.passes.begin(), frame.passes.end(), [&](const DrawPass& pass) {
+        return pass.clearColor && pass.viewport == whole;
+    });
+    if (!covered) {
+        ClearColorPremultiplied(frame.letterbox);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
 
     UploadVertices(frame);
     ReserveQuadIndices(quadCount);
@@ -301,20 +340,29 @@ void GlDisplay::Present() {
 }
 
 Image GlDisplay::ReadPixels() {
+    Image image;
+    ReadPixels(image);
+    return image;
+}
+
+void GlDisplay::ReadPixels(Image& into) {
     const glm::ivec2 size = DrawableSize();
-    Image image{.width = size.x, .height = size.y, .pixels = {}};
-    if (image.IsEmpty()) {
-        return image;
+    into.width = size.x;
+    into.height = size.y;
+    if (into.IsEmpty()) {
+        into.pixels.clear();
+        return;
     }
     const std::size_t rowBytes = static_cast<std::size_t>(size.x) * BYTES_PER_PIXEL;
-    std::vector<std::uint8_t> bottomUp(rowBytes * size.y);
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
-    image.pixels.resize(bottomUp.size());
-    for (int row = 0; row < size.y; ++row) {
-        std::memcpy(image.pixels.data() + row * rowBytes, bottomUp.data() + (size.y - 1 - row) * rowBytes,
-                    rowBytes);
+    // Resizing to the size it already has leaves the storage untouched, so a reused image costs no fill.
+    into.pixels.resize(rowBytes * static_cast<std::size_t>(size.y));
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, into.pixels.data());
+    // GL counts rows from the bottom; swapping them in place spares a second frame-sized buffer.
+    for (int row = 0; row < size.y / 2; ++row) {
+        std::uint8_t* top = into.pixels.data() + static_cast<std::size_t>(row) * rowBytes;
+        std::uint8_t* bottom = into.pixels.data() + static_cast<std::size_t>(size.y - 1 - row) * rowBytes;
+        std::swap_ranges(top, top + rowBytes, bottom);
     }
-    return image;
 }
 
 } // namespace quill

@@ -33,6 +33,8 @@ public:
 
     /// Reads the back buffer, so call it after `Render` and before `Present`.
     Image ReadPixels() override;
+    /// The same into `into`, reusing its storage when the size has not changed.
+    void ReadPixels(Image& into);
 
 private:
     struct Texture {

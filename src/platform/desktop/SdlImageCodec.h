@@ -4,10 +4,10 @@
 
 namespace quill {
 
-/// Reads any PNG into RGBA bytes and writes RGBA images as PNG, through SDL_image.
+/// Reads any PNG (through SDL_image) or packed atlas page into RGBA bytes, and writes RGBA images as PNG.
 class SdlImageCodec final : public IImageCodec {
 public:
-    /// Empty when the file is missing or is not an image SDL_image can read.
+    /// Empty when the file is missing, damaged, or neither a packed page nor an image SDL_image can read.
     std::optional<Image> Load(const std::filesystem::path& path) override;
     bool SavePng(const Image& image, const std::filesystem::path& path) override;
 };

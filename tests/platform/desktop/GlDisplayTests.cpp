@@ -1,4 +1,5 @@
 #include "OffscreenDisplay.h"
+#include "engine/render/QuadBatcher.h"
 
 #include <cmath>
 
@@ -202,6 +203,75 @@ protected:
 TEST_F(MipmapTest, MipmappedTexturesAverageWhenMinified) {
     EXPECT_LE(WorstDeviationFromGrey(true), 8);
     EXPECT_GT(WorstDeviationFromGrey(false), 40);
+}
+
+TEST_F(GlDisplayTest, RegroupedPassesDrawTheSamePixelsAsStrictOrder) {
+    // A crowd of translucent quads on three textures, a mask and quads in and out of it: the batcher's
+    // regrouping must not change one pixel against drawing each quad in turn.
+    const TextureId disc = display->CreateTexture(Disc(), false);
+    const TextureId halfBlue = display->CreateTexture(Solid(2, 2, {0, 0, 255, 128}), false);
+    const TextureId textures[] = {NO_TEXTURE, disc, halfBlue};
+    const StencilMode stencils[] = {StencilMode::None, StencilMode::None, StencilMode::InsideMask,
+                                    StencilMode::OutsideMask};
+    constexpr int QUADS = 120;
+    constexpr std::uint32_t SEED_STEP = 2654435761u;
+
+    DrawList regrouped;
+    QuadBatcher batcher{regrouped};
+    DrawList strict;
+    DrawPass strictPass = Pass({0, 0, SIZE, SIZE}, BACKGROUND);
+    batcher.BeginPass(strictPass);
+    const auto add = [&](QuadState state, glm::vec2 min, glm::vec2 max, Color color) {
+        batcher.AddQuad(state, {glm::vec2{min.x, max.y}, max, glm::vec2{max.x, min.y}, min}, {0, 0, 1, 1},
+                        color);
+        strictPass.batches.push_back(Batch(Quad(strict, min, max, Premultiplied(color)), state.texture,
+                                           state.material, state.stencil));
+    };
+    add({disc, MaterialKind::Sprite, StencilMode::WriteMask, 1}, {32, 32}, {96, 96}, WHITE);
+    std::uint32_t random = 1;
+    const auto next = [&random](int range) {
+        random = random * SEED_STEP + 1u;
+        return static_cast<int>((random >> 8) % static_cast<std::uint32_t>(range));
+    };
+    for (int i = 0; i < QUADS; ++i) {
+        const glm::vec2 min{next(SIZE - 8), next(SIZE - 8)};
+        const glm::vec2 max = min + glm::vec2{4 + next(12), 4 + next(12)};
+        const Color color{next(256) / 255.0f, next(256) / 255.0f, next(256) / 255.0f,
+                          (64 + next(192)) / 255.0f};
+        add({textures[next(3)], i % 5 == 0 ? MaterialKind::Fill : MaterialKind::Sprite, stencils[next(4)], 1},
+            min, max, color);
+    }
+    batcher.EndPass();
+    strict.passes.push_back(strictPass);
+    ASSERT_LT(regrouped.passes.at(0).batches.size(), strict.passes[0].batches.size() * 3 / 4)
+        << "the crowd should leave the batcher much to merge";
+
+    const Image expected = RenderAndRead(strict);
+    const Image drawn = RenderAndRead(regrouped);
+    ASSERT_EQ(drawn.pixels.size(), expected.pixels.size());
+    int different = 0;
+    for (std::size_t i = 0; i < drawn.pixels.size(); ++i) {
+        different += drawn.pixels[i] != expected.pixels[i] ? 1 : 0;
+    }
+    EXPECT_EQ(different, 0);
+}
+
+TEST_F(GlDisplayTest, ReadsBackIntoAReusedImageWithRowsFromTheTop) {
+    DrawList frame;
+    DrawPass pass = Pass({0, 0, SIZE, SIZE}, BACKGROUND);
+    pass.batches.push_back(Batch(Quad(frame, {0, 0}, {SIZE, 3}, RED))); // the top three rows
+    frame.passes.push_back(pass);
+    display->Render(frame);
+    Image reused;
+    display->ReadPixels(reused);
+    const std::uint8_t* storage = reused.pixels.data();
+    display->ReadPixels(reused);
+    EXPECT_EQ(reused.pixels.data(), storage) << "the second read keeps the first one's storage";
+    EXPECT_EQ(reused.pixels, display->ReadPixels().pixels);
+    EXPECT_TRUE(Near(PixelAt(reused, 5, 2), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(PixelAt(reused, 5, 3), BACKGROUND_PIXEL));
+    EXPECT_TRUE(Near(PixelAt(reused, 5, SIZE - 1), BACKGROUND_PIXEL));
+    display->Present();
 }
 
 TEST_F(GlDisplayTest, RejectsBatchesPastTheQuadsAndUnknownTextures) {

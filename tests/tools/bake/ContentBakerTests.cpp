@@ -114,7 +114,7 @@ TEST_F(ContentBakerTest, BakesAnAtlasFolderIntoAPageAndItsDescription) {
     EXPECT_EQ(BakeCleanly(Out()).atlasesBaked, 1);
 
     const Json atlas = Json::parse(ReadFile(Out() / "art/ui.json"));
-    EXPECT_EQ(atlas["pages"], Json::array({"ui.png"}));
+    EXPECT_EQ(atlas["pages"], Json::array({"ui.qpx"}));
     EXPECT_EQ(atlas["pixelsPerUnit"], 50);
     EXPECT_EQ(atlas["mipmaps"], false);
     ASSERT_EQ(atlas["sprites"].size(), 2u);
@@ -134,7 +134,7 @@ TEST_F(ContentBakerTest, BakesAnAtlasFolderIntoAPageAndItsDescription) {
     EXPECT_EQ(blue["border"], Json::array({2, 3, 4, 5}));
     EXPECT_EQ(blue["pixelsPerUnit"], 64);
 
-    const Image page = LoadPng(Out() / "art/ui.png");
+    const Image page = LoadPacked(Out() / "art/ui.qpx").at(0);
     constexpr int EXTRUSION = 1;
     ExpectFilled(page, red["rect"], RED, EXTRUSION);
     ExpectFilled(page, blue["rect"], BLUE, EXTRUSION);
@@ -154,17 +154,17 @@ TEST_F(ContentBakerTest, SpritesThatShareNoPageGoOnNumberedPages) {
     BakeCleanly(Out());
 
     const Json atlas = Json::parse(ReadFile(Out() / "art/big.json"));
-    EXPECT_EQ(atlas["pages"], Json::array({"big_0.png", "big_1.png"}));
+    EXPECT_EQ(atlas["pages"], Json::array({"big_0.qpx", "big_1.qpx"}));
     EXPECT_NE(atlas["sprites"]["big/a"]["page"], atlas["sprites"]["big/b"]["page"]);
-    EXPECT_TRUE(fs::exists(Out() / "art/big_0.png") && fs::exists(Out() / "art/big_1.png"));
+    EXPECT_TRUE(fs::exists(Out() / "art/big_0.qpx") && fs::exists(Out() / "art/big_1.qpx"));
 
     // Once they fit on one page, the numbered pages are gone.
     Write("art/big/b.svg", BLUE_SVG);
     fs::last_write_time(Content() / "art/big/b.svg",
                         fs::file_time_type::clock::now() + std::chrono::seconds{5});
     BakeCleanly(Out());
-    EXPECT_EQ(Json::parse(ReadFile(Out() / "art/big.json"))["pages"], Json::array({"big.png"}));
-    EXPECT_FALSE(fs::exists(Out() / "art/big_0.png") || fs::exists(Out() / "art/big_1.png"));
+    EXPECT_EQ(Json::parse(ReadFile(Out() / "art/big.json"))["pages"], Json::array({"big.qpx"}));
+    EXPECT_FALSE(fs::exists(Out() / "art/big_0.qpx") || fs::exists(Out() / "art/big_1.qpx"));
 }
 
 TEST_F(ContentBakerTest, BakesAgainOnlyWhatChanged) {
@@ -206,12 +206,66 @@ TEST_F(ContentBakerTest, AnIconIsDrawnAtItsOwnSizeIntoAPictureOfItsOwnOnlyWhenIt
     EXPECT_FALSE(fs::exists(Out() / "icons/window.png")) << "gone with its source";
 }
 
+TEST_F(ContentBakerTest, PackedPagesHoldColoursMultipliedByAlphaRoundedToNearest) {
+    struct Case {
+        Colour straight;
+        Colour stored;
+    };
+    const std::vector<Case> cases{
+        {{200, 100, 51, 128}, {100, 50, 26, 128}}, // 25.6 rounds up, 50.2 down
+        {{255, 255, 255, 0}, {0, 0, 0, 0}},
+        {{10, 20, 30, 255}, {10, 20, 30, 255}},
+        {{255, 1, 254, 1}, {1, 0, 1, 1}},
+    };
+    Image page = Image::Blank(static_cast<int>(cases.size()), 1);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        std::copy(cases[i].straight.begin(), cases[i].straight.end(), page.Pixel(static_cast<int>(i), 0));
+    }
+    fs::create_directories(Out());
+    SavePacked(page, Out() / "page.qpx", false);
+    const std::vector<Image> levels = LoadPacked(Out() / "page.qpx");
+    ASSERT_EQ(levels.size(), 1u) << "no mipmaps asked for";
+    const Image& read = levels[0];
+    ASSERT_EQ(read.width, static_cast<int>(cases.size()));
+    ASSERT_EQ(read.height, 1);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const std::uint8_t* pixel = read.Pixel(static_cast<int>(i), 0);
+        EXPECT_EQ((Colour{pixel[0], pixel[1], pixel[2], pixel[3]}), cases[i].stored) << "pixel " << i;
+    }
+
+    std::ofstream{Out() / "cut.qpx", std::ios::binary} << ReadFile(Out() / "page.qpx").substr(0, 14);
+    EXPECT_THROW((void)LoadPacked(Out() / "cut.qpx"), std::runtime_error);
+}
+
+TEST_F(ContentBakerTest, PackedMipmapsAverageRowPairsFirstRoundingHalvesUp) {
+    // Grey levels, opaque: a plain four-texel average would give 1, not 2, for the first texel below.
+    const std::vector<std::vector<std::uint8_t>> rows{{0, 1, 100, 103}, {1, 2, 50, 50}};
+    Image page = Image::Blank(4, 2);
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            const std::uint8_t grey = rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+            std::copy_n(Colour{grey, grey, grey, 255}.begin(), 4, page.Pixel(x, y));
+        }
+    }
+    fs::create_directories(Out());
+    SavePacked(page, Out() / "page.qpx", true);
+    const std::vector<Image> levels = LoadPacked(Out() / "page.qpx");
+    ASSERT_EQ(levels.size(), 3u) << "4x2, 2x1 and 1x1";
+    ASSERT_EQ(levels[1].width, 2);
+    ASSERT_EQ(levels[1].height, 1);
+    EXPECT_EQ(levels[1].Pixel(0, 0)[0], 2);
+    EXPECT_EQ(levels[1].Pixel(1, 0)[0], 76);
+    EXPECT_EQ(levels[1].Pixel(1, 0)[3], 255);
+    ASSERT_EQ(levels[2].width, 1);
+    EXPECT_EQ(levels[2].Pixel(0, 0)[0], 39) << "a one-pixel-high level averages along its row only";
+}
+
 TEST_F(ContentBakerTest, SameSourcesGiveTheSameBytes) {
     WriteSampleAtlas();
     Write("art/ui/icons/more/red.svg", RED_SVG);
     BakeCleanly(Out(), 1);
     BakeCleanly(Out().string() + "_again", 8);
-    for (const char* file : {"art/ui.json", "art/ui.png"}) {
+    for (const char* file : {"art/ui.json", "art/ui.qpx"}) {
         EXPECT_EQ(ReadFile(Out() / file), ReadFile(fs::path{Out().string() + "_again"} / file)) << file;
     }
 }
