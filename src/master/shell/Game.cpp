@@ -21,12 +21,14 @@ namespace {
 // Render layer numbers; "Default" is 0 and "UI" 5.
 constexpr int TUTORIAL_LAYER = 8;
 constexpr int IN_GAME_HUD_LAYER = 9;
+constexpr int FLYING_REWARDS_LAYER = 10;
 } // namespace
 
 void RegisterGame(quill::Engine& engine) {
     quill::World& world = engine.GetWorld();
     world.RegisterLayer(TUTORIAL_RENDER_LAYER_NAME, TUTORIAL_LAYER);
     world.RegisterLayer(IN_GAME_HUD_RENDER_LAYER_NAME, IN_GAME_HUD_LAYER);
+    world.RegisterLayer(FLYING_REWARDS_RENDER_LAYER_NAME, FLYING_REWARDS_LAYER);
     RegisterBoardSortingLayers(world.EngineContainer().Resolve<quill::SortingLayers>());
     RegisterKitComponents(world.Components());
     RegisterShellComponents(world.Components());
