@@ -1,6 +1,7 @@
 #include "PlayerDataFixture.h"
 #include "master/playerdata/remotesettings/RemoteSettingsService.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace quillmoor::playertest {
@@ -67,6 +68,26 @@ TEST_F(RemoteSettingsServiceTest, AValueOfTheWrongTypeIsRefusedWithAWarningAndKe
               "Remote value of BoostsRemoteSettings_LineBoostMinLevel is \"seven\", not a whole "
               "number; keeping 12");
     EXPECT_TRUE(Lines(quill::LogLevel::Error).empty());
+}
+
+TEST_F(RemoteSettingsServiceTest, AMinimumVersionThatIsNoVersionKeepsTheDefaultWithAWarningNamingIt) {
+    for (const char* malformed : {"1.x.0", "1.4", "", "2.0.0.1"}) {
+        lines.clear();
+        backend->serverValues = {{"GlobalRemoteSettings_MinimumClientVersion", malformed}};
+        Fetch();
+        EXPECT_EQ(Get<GlobalRemoteSettings>().MinimumClientVersion, "0.0.0") << malformed;
+        EXPECT_EQ(Get<GlobalRemoteSettings>().GetMinimumClientVersion(), (Version{0, 0, 0})) << malformed;
+        const auto warnings = Lines(quill::LogLevel::Warning);
+        ASSERT_EQ(warnings.size(), 1u) << malformed;
+        EXPECT_EQ(warnings[0].text,
+                  fmt::format("Remote value of GlobalRemoteSettings_MinimumClientVersion is "
+                              "\"{}\", not a version of the form X.Y.Z; keeping \"0.0.0\"",
+                              malformed));
+    }
+    backend->serverValues = {{"GlobalRemoteSettings_MinimumClientVersion", " 1 . 2 . 3 "}};
+    Fetch();
+    EXPECT_EQ(Get<GlobalRemoteSettings>().GetMinimumClientVersion(), (Version{1, 2, 3}))
+        << "blanks around the parts are still a version";
 }
 
 TEST_F(RemoteSettingsServiceTest, TwoFailedFetchesAreRetried200MsApartAndThenApplied) {

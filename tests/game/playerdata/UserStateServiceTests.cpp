@@ -225,5 +225,66 @@ TEST_F(UserStateServiceTest, SyncingASectionReplacesOnlyItsOwnField) {
         << "the inventory completion and this sync";
 }
 
+/// Frames of 10 ms that take a retry of an unsaved write past its delay.
+constexpr int RETRY_FRAMES = UserStateService::DELAY_BETWEEN_SAVE_RETRIES_MILLISECONDS / 10 + 5;
+
+TEST_F(UserStateServiceTest, AFailedSectionWriteStaysInMemoryRidesWithTheNextWriteAndIsRetriedUntilStored) {
+    backend->SignInAs(quill::CloudAccount{"player-3", "", true});
+    backend->PutDocument(USERS, "player-3", StoredPlayer(4, 0.0f));
+    StartCloud();
+
+    backend->FailNext(FakeCall::Update, 3, "database or disk is full");
+    SettingsUserState& settings = Get<SettingsUserState>();
+    settings.MusicOn = false;
+    settings.Sync();
+    Frames(2);
+    EXPECT_TRUE(StoredField("player-3", "SettingsUserState").IsNull()) << "the save has no settings yet";
+    const auto errors = Lines(quill::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].text, "The progress could not be saved: database or disk is full. It is kept, and "
+                              "written again every 5 s and with the next save");
+
+    // The next sync carries the failed section along; it fails too, without a second error.
+    backend->updatedFields.clear();
+    ProgressionUserState& progression = Get<ProgressionUserState>();
+    progression.UserWinedLevel(4);
+    progression.Sync();
+    Frames(2);
+    EXPECT_EQ(backend->updatedFields,
+              (std::vector<std::string>{"SettingsUserState", "ProgressionUserState"}));
+
+    Frames(RETRY_FRAMES); // the retry fails as well
+    EXPECT_EQ(backend->Calls(FakeCall::Update), 4) << "the inventory's, the two syncs and one retry";
+    Frames(RETRY_FRAMES); // the second retry is stored
+    EXPECT_EQ(backend->Calls(FakeCall::Update), 5);
+    EXPECT_EQ(*StoredField("player-3", "SettingsUserState").Find("MusicOn"), DataValue{false});
+    EXPECT_EQ(*StoredField("player-3", "ProgressionUserState").Find("LevelNumber"), DataValue{5});
+    EXPECT_EQ(Lines(quill::LogLevel::Error).size(), 1u) << "one error for the whole outage";
+    EXPECT_EQ(LinesContaining("The progress could still not be saved: database or disk is full").size(), 2u);
+    EXPECT_EQ(LinesContaining("The progress is saved again").size(), 1u);
+
+    Frames(2 * RETRY_FRAMES);
+    EXPECT_EQ(backend->Calls(FakeCall::Update), 5) << "nothing is left to write";
+}
+
+TEST_F(UserStateServiceTest, ANewPlayersDocumentThatFailedToBeCreatedIsWrittenWholeWithWhatWasSyncedSince) {
+    // The creation fails, and so does the inventory's completion, synced before that failure is known.
+    backend->FailNext(FakeCall::Set, 2, "database or disk is full");
+    StartCloud();
+    EXPECT_EQ(backend->DocumentCount(), 0u);
+    EXPECT_EQ(backend->Calls(FakeCall::Set), 2);
+    EXPECT_EQ(backend->Calls(FakeCall::Update), 0) << "no update of a document that is not there";
+
+    Frames(RETRY_FRAMES);
+    ASSERT_EQ(backend->DocumentCount(), 1u);
+    EXPECT_EQ(StoredField("player-1", "InventoryUserState").Find("Skus")->AsArray().size(), 7u);
+    EXPECT_EQ(*StoredField("player-1", "PersonalInfoUserState").Find("UserId"), DataValue{"player-1"});
+    EXPECT_EQ(Lines(quill::LogLevel::Error).size(), 1u);
+
+    Get<SettingsUserState>().Sync();
+    Frames(2);
+    EXPECT_EQ(backend->Calls(FakeCall::Update), 1) << "once stored, syncs are updates again";
+}
+
 } // namespace
 } // namespace quillmoor::playertest

@@ -8,6 +8,8 @@
 #include "ingame/board/bubbles/NormalBubbleView.h"
 #include "ingame/board/bubbles/PowerUpBubbleViews.h"
 
+#include <fmt/format.h>
+
 namespace quillmoor {
 
 std::optional<std::string> BubblesViewTemplatesSettings::GetTemplate(std::type_index viewClass,
@@ -16,22 +18,34 @@ std::optional<std::string> BubblesViewTemplatesSettings::GetTemplate(std::type_i
         const auto record =
             quill::ReadRecord<BubblesViewTemplatesRecord>(_content->Read(SETTINGS_FILE), SETTINGS_FILE);
         _templates = {
-            {typeid(NormalBubbleView), record.NormalBubbleTemplate},
-            {typeid(SmallBombBubbleView), record.SmallBombBubbleTemplate},
-            {typeid(LargeBombBubbleViewBase), record.LargeBombBubbleTemplate},
-            {typeid(MediumBombBubbleView), record.MediumBombBubbleTemplate},
-            {typeid(MissionTargetBubbleView), record.MissionTargetBubbleTemplate},
-            {typeid(FireBubbleView), record.FireBubbleTemplate},
-            {typeid(IceBubbleView), record.IceBubbleTemplate},
-            {typeid(ColorDestroyerBubbleView), record.ColorDestroyerBubbleTemplate},
+            {typeid(NormalBubbleView), {"NormalBubbleTemplate", record.NormalBubbleTemplate}},
+            {typeid(SmallBombBubbleView), {"SmallBombBubbleTemplate", record.SmallBombBubbleTemplate}},
+            {typeid(LargeBombBubbleViewBase), {"LargeBombBubbleTemplate", record.LargeBombBubbleTemplate}},
+            {typeid(MediumBombBubbleView), {"MediumBombBubbleTemplate", record.MediumBombBubbleTemplate}},
+            {typeid(MissionTargetBubbleView),
+             {"MissionTargetBubbleTemplate", record.MissionTargetBubbleTemplate}},
+            {typeid(FireBubbleView), {"FireBubbleTemplate", record.FireBubbleTemplate}},
+            {typeid(IceBubbleView), {"IceBubbleTemplate", record.IceBubbleTemplate}},
+            {typeid(ColorDestroyerBubbleView),
+             {"ColorDestroyerBubbleTemplate", record.ColorDestroyerBubbleTemplate}},
         };
     }
     const auto found = _templates.find(viewClass);
-    if (found == _templates.end() || found->second.empty()) {
+    if (found == _templates.end()) {
         _log->Error("No bubble view template for {}", className);
         return std::nullopt;
     }
-    return found->second;
+    const auto& [field, name] = found->second;
+    if (name.empty()) {
+        _log->Error("No bubble view template for {}: {} gives none in {}", className, field, SETTINGS_FILE);
+        return std::nullopt;
+    }
+    const std::string file = fmt::format("templates/{}.json", name);
+    if (!_content->Exists(file)) {
+        quill::DataPath{SETTINGS_FILE, field}.Fail(
+            fmt::format("names \"{}\", and there is no {}", name, file));
+    }
+    return name;
 }
 
 } // namespace quillmoor

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <typeindex>
+#include <utility>
 
 namespace quillmoor {
 
@@ -39,13 +40,15 @@ public:
     std::optional<std::string> GetTemplate() const {
         return GetTemplate(typeid(TView), quill::TypeName<TView>());
     }
-    /// The template of a view class; a class without one logs an error naming it and gives none.
+    /// The template of a view class; a class without one logs an error naming it, and the field that
+    /// would give it, and gives none. A name with no template file is a content error naming the field.
     std::optional<std::string> GetTemplate(std::type_index viewClass, const std::string& className) const;
 
 private:
     quill::Injected<quill::ContentStore> _content;
     quill::Injected<quill::Log> _log;
-    mutable std::map<std::type_index, std::string> _templates; // filled on first use
+    /// Each view class's field in the settings file and the template it names; filled on first use.
+    mutable std::map<std::type_index, std::pair<const char*, std::string>> _templates;
 };
 
 } // namespace quillmoor

@@ -13,6 +13,9 @@ namespace quillmoor {
 
 /// The sprite of each bubble colour, as the normal bubble view draws it.
 struct NormalBubblesColorsSpritesSettings {
+    /// Every field is checked against the atlases when the settings load.
+    static constexpr bool NAMES_SPRITES = true;
+
     std::string GreenBubbleSprite;
     std::string PinkBubbleSprite;
     std::string BlueBubbleSprite;

@@ -4,11 +4,28 @@
 #include "engine/content/Record.h"
 #include "engine/core/Log.h"
 
+#include <boost/mp11.hpp>
+
+#include <fmt/format.h>
+
 namespace quillmoor {
 
 const CellsViewsTemplatesRecord& CellsViewsTemplatesSettings::Record() const {
     if (!_record) {
-        _record = quill::ReadRecord<CellsViewsTemplatesRecord>(_content->Read(SETTINGS_FILE), SETTINGS_FILE);
+        auto record =
+            quill::ReadRecord<CellsViewsTemplatesRecord>(_content->Read(SETTINGS_FILE), SETTINGS_FILE);
+        // A misspelt name would otherwise surface as a missing template, without the file that named it.
+        boost::mp11::mp_for_each<
+            boost::describe::describe_members<CellsViewsTemplatesRecord, boost::describe::mod_public>>(
+            [&](auto member) {
+                const std::string& name = record.*member.pointer;
+                const std::string file = fmt::format("templates/{}.json", name);
+                if (!_content->Exists(file)) {
+                    quill::DataPath{SETTINGS_FILE, member.name}.Fail(
+                        fmt::format("names \"{}\", and there is no {}", name, file));
+                }
+            });
+        _record = std::move(record);
     }
     return *_record;
 }

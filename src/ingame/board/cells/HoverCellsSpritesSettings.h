@@ -13,6 +13,9 @@ namespace quillmoor {
 
 /// The background sprite of a paint hover cell for each colour it paints.
 struct HoverCellsSpritesSettings {
+    /// Every field is checked against the atlases when the settings load.
+    static constexpr bool NAMES_SPRITES = true;
+
     std::string YellowPaintHoverCellSprite;
     std::string BluePaintHoverCellSprite;
     std::string PinkPaintHoverCellSprite;

@@ -10,9 +10,10 @@ void WinLevelPopupListener::OnPopupOpen() {
     for (const AmountedSku& sku : PopupData->Reward) {
         _inventory->AddSku(sku.SkuType, sku.Amount);
     }
-    _inventory->Sync();
     _progression->UserWinedLevel(PopupData->LevelNumber);
-    _progression->Sync();
+    // One write: stored apart, a failed level write would leave the reward paid for a level that is
+    // then played and paid again.
+    _userStates->SyncUserStates({&*_inventory, &*_progression});
 }
 
 void WinLevelPopupListener::OnExitClick() {

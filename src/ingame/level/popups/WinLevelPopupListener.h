@@ -3,6 +3,7 @@
 #include "ingame/board/explosions/IExplosionsDataProvider.h"
 #include "ingame/level/ILevelDataProvider.h"
 #include "ingame/level/popups/IInGamePopupListeners.h"
+#include "master/playerdata/userstate/IUserStateService.h"
 #include "master/playerdata/userstate/InventoryUserState.h"
 #include "master/playerdata/userstate/ProgressionUserState.h"
 #include "master/shell/audio/IAudioManager.h"
@@ -15,8 +16,8 @@ namespace quillmoor {
 class WinLevelPopupListener final : public IWinLevelPopupListener {
 public:
     explicit WinLevelPopupListener(quill::Injector& in)
-        : _explosions(in), _audio(in), _popups(in), _scenes(in), _inventory(in), _progression(in),
-          _level(in) {}
+        : _explosions(in), _audio(in), _popups(in), _scenes(in), _inventory(in), _progression(in), _level(in),
+          _userStates(in) {}
 
     void OnPopupOpen() override;
     void OnExitClick() override;
@@ -29,6 +30,7 @@ private:
     quill::Injected<InventoryUserState> _inventory;
     quill::Injected<ProgressionUserState> _progression;
     quill::Injected<ILevelDataProvider> _level;
+    quill::Injected<IUserStateService> _userStates;
 };
 
 } // namespace quillmoor

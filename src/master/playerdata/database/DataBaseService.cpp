@@ -129,6 +129,45 @@ quill::Task<> DataBaseService::Delete(std::string collection, std::string docume
     }
 }
 
+quill::TaskHandle<std::optional<std::string>>
+DataBaseService::TrySetAsync(std::string collection, std::string document, quill::DataValue data) {
+    return _scope.Run(TrySet(std::move(collection), std::move(document), std::move(data)));
+}
+
+quill::Task<std::optional<std::string>> DataBaseService::TrySet(std::string collection, std::string document,
+                                                                quill::DataValue data) {
+    std::optional<std::string> failure;
+    try {
+        co_await Documents().Set(collection, document, std::move(data)).Wait();
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    if (!failure) {
+        _log->Info("Succeeded SetAsync to collection: {}, document: {}", collection, document);
+    }
+    co_return failure;
+}
+
+quill::TaskHandle<std::optional<std::string>>
+DataBaseService::TryUpdateAsync(std::string collection, std::string document,
+                                quill::DataValue::Object fields) {
+    return _scope.Run(TryUpdate(std::move(collection), std::move(document), std::move(fields)));
+}
+
+quill::Task<std::optional<std::string>>
+DataBaseService::TryUpdate(std::string collection, std::string document, quill::DataValue::Object fields) {
+    std::optional<std::string> failure;
+    try {
+        co_await Documents().Update(collection, document, std::move(fields)).Wait();
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    if (!failure) {
+        _log->Info("Succeeded UpdateAsync to collection: {}, document: {}", collection, document);
+    }
+    co_return failure;
+}
+
 quill::Task<std::optional<quill::DataValue>> DataBaseService::GetDocumentAsync(std::string collection,
                                                                                std::string document) {
     std::optional<std::string> failure;

@@ -24,6 +24,10 @@ public:
     quill::TaskHandle<> UpdateAsync(std::string collection, std::string document,
                                     quill::DataValue::Object fields) override;
     quill::TaskHandle<> DeleteDocumentAsync(std::string collection, std::string document) override;
+    quill::TaskHandle<std::optional<std::string>> TrySetAsync(std::string collection, std::string document,
+                                                              quill::DataValue data) override;
+    quill::TaskHandle<std::optional<std::string>> TryUpdateAsync(std::string collection, std::string document,
+                                                                 quill::DataValue::Object fields) override;
     quill::Task<std::optional<quill::DataValue>> GetDocumentAsync(std::string collection,
                                                                   std::string document) override;
 
@@ -35,6 +39,10 @@ private:
     quill::Task<> Set(std::string collection, std::string document, quill::DataValue data);
     quill::Task<> Update(std::string collection, std::string document, quill::DataValue::Object fields);
     quill::Task<> Delete(std::string collection, std::string document);
+    quill::Task<std::optional<std::string>> TrySet(std::string collection, std::string document,
+                                                   quill::DataValue data);
+    quill::Task<std::optional<std::string>> TryUpdate(std::string collection, std::string document,
+                                                      quill::DataValue::Object fields);
     void OnLogReceived(quill::LogLevel level, const std::string& text);
     /// The database, or a failure for a backend whose dependencies could not be resolved.
     quill::ICloudDocuments& Documents() const;

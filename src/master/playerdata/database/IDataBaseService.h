@@ -42,6 +42,13 @@ public:
                                             quill::DataValue::Object fields) = 0;
     virtual quill::TaskHandle<> DeleteDocumentAsync(std::string collection, std::string document) = 0;
 
+    /// As `SetAsync` and `UpdateAsync`, for a caller that keeps what failed and writes it again: a
+    /// success logs its line, a failure is not logged but handed back as its message.
+    virtual quill::TaskHandle<std::optional<std::string>>
+    TrySetAsync(std::string collection, std::string document, quill::DataValue data) = 0;
+    virtual quill::TaskHandle<std::optional<std::string>>
+    TryUpdateAsync(std::string collection, std::string document, quill::DataValue::Object fields) = 0;
+
     /// The stored document, or nothing when there is none. Logs nothing; a failed read raises
     /// "GetSnapshotAsync failed. Exception ...".
     virtual quill::Task<std::optional<quill::DataValue>> GetDocumentAsync(std::string collection,

@@ -142,6 +142,12 @@ void RemoteSettingsService::ApplyTo(TSettings& settings) {
             const std::string key = RemoteKey<TSettings>(property.name);
             const quill::DataValue remote = config.GetValue(key);
             if (std::optional<Value> value = FromRemote<Value>(remote)) {
+                if (const std::optional<std::string> refusal =
+                        settings.RefuseRemoteValue(property.name, remote)) {
+                    _log->Warning("Remote value of {} is {}, {}; keeping {}", key, quill::PrintData(remote),
+                                  *refusal, quill::PrintData(quill::WriteData(settings.*property.pointer)));
+                    return;
+                }
                 settings.*property.pointer = std::move(*value);
                 return;
             }

@@ -3,23 +3,122 @@
 #include "engine/tasks/Waits.h"
 #include "master/playerdata/userstate/UserDataUnavailableError.h"
 
+#include <algorithm>
 #include <exception>
 
 namespace quillmoor {
+
+namespace {
+constexpr int MILLISECONDS_PER_SECOND = 1000;
+} // namespace
 
 std::optional<quill::CloudAccount> UserStateService::GetUser() const {
     return _auth != nullptr ? _auth->CurrentUser() : std::nullopt;
 }
 
 void UserStateService::SyncUserState(const UserStateSection& section) {
+    SyncUserStates({&section});
+}
+
+void UserStateService::SyncUserStates(const std::vector<const UserStateSection*>& sections) {
     const std::optional<quill::CloudAccount> user = GetUser();
     if (!user) {
-        _log->Error("Cannot sync {}: nobody is signed in", section.StateId());
+        for (const UserStateSection* section : sections) {
+            _log->Error("Cannot sync {}: nobody is signed in", section->StateId());
+        }
         return;
     }
-    quill::DataValue::Object fields;
-    fields.emplace_back(section.StateId(), section.ToDocument());
-    (void)_dataBaseService->UpdateAsync(USERS_COLLECTION_ID, user->id, std::move(fields));
+    std::vector<std::string> fields;
+    for (const UserStateSection* section : sections) {
+        std::string field = section->StateId();
+        quill::DataValue document = section->ToDocument();
+        if (UnsavedSection* unsaved = FindUnsaved(field)) {
+            unsaved->document = std::move(document);
+            unsaved->sync = ++_syncs;
+        } else {
+            _unsaved.push_back(UnsavedSection{field, std::move(document), ++_syncs, false});
+        }
+        fields.push_back(std::move(field));
+    }
+    Write(user->id, fields);
+}
+
+UserStateService::UnsavedSection* UserStateService::FindUnsaved(const std::string& field) {
+    const auto found =
+        std::find_if(_unsaved.begin(), _unsaved.end(),
+                     [&field](const UnsavedSection& unsaved) { return unsaved.field == field; });
+    return found != _unsaved.end() ? &*found : nullptr;
+}
+
+void UserStateService::Write(const std::string& account, const std::vector<std::string>& fields) {
+    WrittenSections written;
+    quill::DataValue::Object carried;
+    for (const UnsavedSection& unsaved : _unsaved) {
+        const bool named = std::find(fields.begin(), fields.end(), unsaved.field) != fields.end();
+        // A whole-document write must hold every section synced since the document was made.
+        if (named || unsaved.failed || _unsavedCreation) {
+            written.emplace_back(unsaved.field, unsaved.sync);
+            carried.emplace_back(unsaved.field, unsaved.document);
+        }
+    }
+    if (_unsavedCreation) {
+        quill::DataValue document = *_unsavedCreation;
+        for (auto& [field, value] : carried) {
+            document.Set(field, std::move(value));
+        }
+        (void)_scope.Run(
+            AwaitWrite(_dataBaseService->TrySetAsync(USERS_COLLECTION_ID, account, std::move(document)),
+                       std::move(written), true));
+    } else if (!carried.empty()) {
+        (void)_scope.Run(
+            AwaitWrite(_dataBaseService->TryUpdateAsync(USERS_COLLECTION_ID, account, std::move(carried)),
+                       std::move(written), false));
+    }
+}
+
+quill::Task<> UserStateService::AwaitWrite(quill::TaskHandle<std::optional<std::string>> write,
+                                           WrittenSections written, bool creation) {
+    const std::optional<std::string> failure = co_await write;
+    const auto carried = [&written](const UnsavedSection& unsaved) {
+        return std::find(written.begin(), written.end(), std::pair{unsaved.field, unsaved.sync}) !=
+               written.end();
+    };
+    if (failure) {
+        for (UnsavedSection& unsaved : _unsaved) {
+            unsaved.failed = unsaved.failed || carried(unsaved);
+        }
+        if (!_isSavingFailing) {
+            _isSavingFailing = true;
+            _log->Error("The progress could not be saved: {}. It is kept, and written again every {} s and "
+                        "with the next save",
+                        *failure, DELAY_BETWEEN_SAVE_RETRIES_MILLISECONDS / MILLISECONDS_PER_SECOND);
+        } else {
+            _log->Warning("The progress could still not be saved: {}", *failure);
+        }
+        if (!_isRetryScheduled) {
+            _isRetryScheduled = true;
+            (void)_scope.Run(RetryLater());
+        }
+        co_return;
+    }
+    if (creation) {
+        _unsavedCreation.reset();
+    }
+    std::erase_if(_unsaved, carried);
+    const bool anyFailed = std::any_of(_unsaved.begin(), _unsaved.end(),
+                                       [](const UnsavedSection& unsaved) { return unsaved.failed; });
+    if (_isSavingFailing && !anyFailed && !_unsavedCreation) {
+        _isSavingFailing = false;
+        _log->Info("The progress is saved again");
+    }
+}
+
+quill::Task<> UserStateService::RetryLater() {
+    co_await quill::DelayRealtime(quill::Milliseconds{DELAY_BETWEEN_SAVE_RETRIES_MILLISECONDS});
+    _isRetryScheduled = false;
+    if (const std::optional<quill::CloudAccount> user = GetUser()) {
+        Write(user->id, {});
+    }
 }
 
 quill::TaskHandle<> UserStateService::InitAsync() {
@@ -127,8 +226,9 @@ void UserStateService::CreateUserState(const quill::CloudAccount& account) {
     created.PersonalInfoUserState.Name = account.displayName;
     created.PersonalInfoUserState.UserId = account.id;
     created.PersonalInfoUserState.RegistrationTime = _clock->UtcNow();
-    (void)_dataBaseService->SetAsync(USERS_COLLECTION_ID, account.id, ToStoredDocument(created));
+    _unsavedCreation = ToStoredDocument(created);
     _userState = std::move(created);
+    Write(account.id, {});
 }
 
 void UserStateService::Dispose() {

@@ -14,11 +14,15 @@
 #include "master/playerdata/userstate/LifeUserState.h"
 #include "master/playerdata/userstate/ProgressionUserState.h"
 #include "master/playerdata/userstate/TutorialUserState.h"
+#include "master/playerdata/userstate/UserStateService.h"
 #include "master/shell/popups/IPopupsService.h"
+#include "platform/local_backend/FaultPlan.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -220,6 +224,56 @@ TEST_F(InGamePopupListenersTest, TheWinPopupCreditsTheRewardOnOpeningAndItsClose
     EXPECT_EQ(MainScreenRequest()->WinLevelData->LevelData.levelNumber, 1);
     EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
 }
+
+/// A win whose save meets a failing write: the first update of the win fails, or the second.
+class WinSaveTest : public InGamePopupListenersTest, public ::testing::WithParamInterface<bool> {
+protected:
+    /// The stored coins and level number.
+    std::pair<double, std::int64_t> Stored() {
+        const auto read = backend->Documents().Get(UserStateService::USERS_COLLECTION_ID,
+                                                   Master<IUserStateService>().GetUser()->id);
+        for (int frame = 0; frame < MAX_LOAD_FRAMES && !read.IsDone(); ++frame) {
+            Frame();
+        }
+        const quill::DataValue document = *read.Get();
+        const quill::DataValue& coin =
+            document.Find(InventoryUserState::STATE_ID)->Find("Skus")->AsArray()[0];
+        return {coin.Find("Amount")->AsNumber(),
+                document.Find(ProgressionUserState::STATE_ID)->Find("LevelNumber")->AsInteger()};
+    }
+};
+
+TEST_P(WinSaveTest, TheRewardAndTheLevelAreStoredTogetherOrNotAtAllAndWhatFailedIsWrittenAgain) {
+    const bool failSecond = GetParam();
+    SetCoins(10);
+    Master<IUserStateService>().SyncUserStates(
+        {&Master<InventoryUserState>(), &Master<ProgressionUserState>()});
+    Frames(5);
+    ASSERT_EQ(Stored(), (std::pair{10.0, std::int64_t{1}}));
+
+    quill::FaultPlan& faults = backend->Faults();
+    if (failSecond) {
+        faults.FailEvery(quill::BackendOperation::DOCUMENTS_UPDATE, 2, "the disk is full");
+    } else {
+        faults.FailNext(quill::BackendOperation::DOCUMENTS_UPDATE, 1, "the disk is full");
+    }
+    Open(std::make_shared<WinLevelPopupData>(std::vector<AmountedSku>{AmountedSku{SkuType::COIN, 12.0f}}, 1),
+         Get<IWinLevelPopupListener>());
+    const auto [coins, level] = Stored();
+    EXPECT_EQ(level == 1, coins == 10.0) << "stored: coins " << coins << " for level " << level;
+    faults.FailEvery(quill::BackendOperation::DOCUMENTS_UPDATE, 0);
+
+    if (!failSecond) {
+        ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+        EXPECT_EQ(errors[0].rfind("The progress could not be saved: ", 0), 0u) << errors[0];
+        constexpr int FRAME_MS = 10;
+        Frames(UserStateService::DELAY_BETWEEN_SAVE_RETRIES_MILLISECONDS / FRAME_MS + SETTLE_FRAMES);
+        EXPECT_EQ(errors.size(), 1u) << "one error for the whole outage";
+    }
+    EXPECT_EQ(Stored(), (std::pair{22.0, std::int64_t{2}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherWrite, WinSaveTest, ::testing::Bool());
 
 TEST_F(InGamePopupListenersTest, AnOfferBoughtWithEnoughCoinsResumesTheLevel) {
     struct Case {
