@@ -1,6 +1,7 @@
 #include "Campaign.h"
 
 #include "CampaignHands.h"
+#include "EffectWatch.h"
 #include "GameRest.h"
 #include "GameSession.h"
 #include "LevelAttempt.h"
@@ -16,7 +17,6 @@
 #include "master/playerdata/userstate/LifeUserState.h"
 #include "master/playerdata/userstate/TutorialUserState.h"
 #include "master/shell/popups/IPopupsService.h"
-#include "tutorials/framework/TutorialDataService.h"
 
 #include <array>
 #include <cmath>
@@ -27,8 +27,6 @@ namespace quillmoor::playtest {
 
 namespace {
 
-/// A minute of game time in which nothing the player does has any effect is a hang.
-constexpr quill::Microseconds HANG_LIMIT = quill::Seconds(60);
 /// A level lost this often in a row counts as one the player cannot get past.
 constexpr int MAX_LOSSES_IN_ROW = 30;
 /// Beyond the time the game gives for the next life, a life that has not come back is a hang.
@@ -49,56 +47,23 @@ T* InGameService(GameSession& session) {
 
 Campaign::Campaign(GameSession& session, std::optional<int> lastLevel, WonSink onWon)
     : _session(session), _lastLevel(lastLevel), _onWon(std::move(onWon)),
-      _hands(std::make_unique<CampaignHands>(session)) {
-    IPopupsService& popups = _session.Master().GetContainer().Resolve<IPopupsService>();
-    _popupOpened = popups.OnPopupOpen().connect([this](PopupType) { NoteEffect(); });
-    _popupClosed = popups.OnPopupClosed().connect([this](PopupType) { NoteEffect(); });
-}
+      _hands(std::make_unique<CampaignHands>(session)), _effects(std::make_unique<EffectWatch>(session)) {}
 
 Campaign::~Campaign() = default;
 
-void Campaign::NoteEffect() {
-    _lastEffectFrame = _session.FrameCount();
-}
-
-void Campaign::WatchFrame() {
-    std::vector<std::string> scenes;
-    for (const quill::Scene* scene : _session.Engine().GetWorld().LoadedScenes()) {
-        scenes.push_back(scene->Name());
-    }
-    if (scenes != _lastScenes) {
-        _lastScenes = std::move(scenes);
-        NoteEffect();
-    }
-    const auto tutorial = static_cast<int>(
-        _session.Master().GetContainer().Resolve<ITutorialServiceDataProvider>().ActiveTutorial());
-    if (tutorial != _lastTutorial) {
-        _lastTutorial = tutorial;
-        NoteEffect();
-    }
-    if (const IMovesCounter* counter = InGameService<IMovesCounter>(_session); counter != nullptr) {
-        if (counter->MovesCount() != _lastMoves) {
-            NoteEffect();
-        }
-        _lastMoves = counter->MovesCount();
-    }
-}
-
 bool Campaign::Idle() {
-    if (_session.FrameCount() - _lastEffectFrame < _session.FramesFor(HANG_LIMIT)) {
+    if (!_effects->Hung()) {
         return false;
     }
     if (_report.hang.empty()) {
-        _report.hang = fmt::format("for {} s nothing the player did had any effect; {}",
-                                   std::chrono::duration_cast<std::chrono::seconds>(HANG_LIMIT).count(),
-                                   DescribeGame(_session));
+        _report.hang = _effects->DescribeHang();
     }
     return true;
 }
 
 void Campaign::Advance() {
     _session.Frame();
-    WatchFrame();
+    _effects->Look();
     Idle();
 }
 
@@ -108,7 +73,7 @@ bool Campaign::Stopped() const {
 }
 
 bool Campaign::AnswerBetweenShots() {
-    WatchFrame();
+    _effects->Look();
     bool asking = _hands->AnswerTutorial();
     if (!asking) {
         // In play and between moves, a lock on the shooter (a popup opening or closing) turns a shot away.
@@ -144,7 +109,7 @@ void Campaign::PlayLevel() {
                                    DescribeGame(_session));
         return;
     }
-    NoteEffect();
+    _effects->Note();
     if (outcome.result == "won") {
         const CampaignLevelWon won{number, _attempts};
         _report.won.push_back(won);
@@ -172,7 +137,7 @@ void Campaign::WaitForLife() {
                 .count(),
             DescribeGame(_session));
     }
-    NoteEffect();
+    _effects->Note();
 }
 
 bool Campaign::AnswerStartPopup() {
@@ -241,8 +206,8 @@ void Campaign::Step() {
 
 CampaignReport Campaign::Run() {
     const std::int64_t start = _session.FrameCount();
-    NoteEffect();
-    WatchFrame();
+    _effects->Note();
+    _effects->Look();
     while (!Stopped()) {
         Step();
     }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/core/Event.h"
-
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -12,6 +10,7 @@
 namespace quillmoor::playtest {
 
 class CampaignHands;
+class EffectWatch;
 class GameSession;
 
 /// A level the campaign won, and the attempts it took since the level was first opened in this run.
@@ -69,8 +68,6 @@ private:
     void WaitForLife();
     /// One frame, with the watch for effects.
     void Advance();
-    void WatchFrame();
-    void NoteEffect();
     /// Whether a minute has gone without effect; notes the hang the first time.
     bool Idle();
     bool Stopped() const;
@@ -86,12 +83,7 @@ private:
     int _lossesInRow = 0;
     bool _limitReached = false;
     bool _finished = false;
-    quill::Subscription _popupOpened;
-    quill::Subscription _popupClosed;
-    std::vector<std::string> _lastScenes;
-    int _lastTutorial = 0;
-    int _lastMoves = 0;
-    std::int64_t _lastEffectFrame = 0;
+    std::unique_ptr<EffectWatch> _effects;
 };
 
 } // namespace quillmoor::playtest

@@ -2,12 +2,12 @@
 
 #include "Aims.h"
 #include "CampaignHands.h"
+#include "ContactSheet.h"
+#include "FilmLevels.h"
 #include "GameRest.h"
 #include "GameSession.h"
 #include "Players.h"
 #include "SaveWriter.h"
-#include "core/LevelText.h"
-#include "engine/content/DataValue.h"
 #include "engine/content/Record.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
@@ -22,7 +22,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <fstream>
 #include <functional>
 #include <iterator>
 #include <optional>
@@ -80,164 +79,6 @@ constexpr int LINE_SLOT = 1;
 constexpr int COLUMN_SLOT = 2;
 constexpr int CELL_SLOT = 3;
 constexpr std::string_view BOOST_TARGET_SCREEN = "BoostSelection";
-
-/// Boards drawn for one effect each, so that it comes about on the first shot whatever colour the shooter
-/// deals: under every column but the shooter's own stands a group of one colour on the lower edge, two
-/// deep for a match, three deep for a small bomb, and two wide and three deep for a large one, each
-/// kept apart from its own colour elsewhere. They stand in for these levels in a content folder of the
-/// run's own; the other effects play the shipped levels.
-struct FilmLevel {
-    int number;
-    const char* text;
-};
-constexpr int MATCH_LEVEL = 2;
-constexpr int SMALL_BOMB_LEVEL = 3;
-constexpr int LARGE_BOMB_LEVEL = 4;
-constexpr std::array<FilmLevel, 3> FILM_LEVELS{{
-    {MATCH_LEVEL, R"(level: 2
-pc: FIRE
-colors: G P B O
-moves: 20
-mission: EXPLODE_COLOR BLUE 30
-grid:
-^P ^G ^O ^G ^O ^B ^G ^G ^O
-.P .B .P .B .B .G .O .B .P
-.O .G .P .G .O .B .P .G .O
-.B .G .B .G .P .G .B .B .P
-.O .O .G .B .O .O .G .O .B
-.G .P .B .O .B .G .P .B .O
-.G .P .B .O .B .G .P .B .O
-_- _- _- _- _- _- _- _- _-
-_- _- _- _- _- _- _- _- _-
-_- _- _- _- _- _- _- _- _-
-_- _- _- s- s- s- _- _- _-
-_- _- _- s- s- s- _- _- _-
-_- _- _- s- s- s- _- _- _-
-)"},
-    {SMALL_BOMB_LEVEL, R"(level: 3
-pc: FIRE
-colors: G P B O
-moves: 20
-mission: EXPLODE_COLOR BLUE 60
-grid:
-^G ^P ^P ^O ^O ^G ^O ^P ^B
-.P .B .O .P .P .O .P .B .P
-.B .G .P .B .O .B .G .G .B
-.P .G .P .G .B .P .O .O .B
-.G .P .B .O .B .G .P .B .O
-.G .P .B .O .P .G .P .B .O
-.G .P .B .O .P .G .P .B .O
-_- _- _- _- _- _- _- _- _-
-_- _- _- _- _- _- _- _- _-
-_- _- _- _- _- _- _- _- _-
-_- _- _- s- s- s- _- _- _-
-_- _- _- s- s- s- _- _- _-
-_- _- _- s- s- s- _- _- _-
-)"},
-    {LARGE_BOMB_LEVEL, R"(level: 4
-pc: FIRE
-colors: G P B O
-moves: 20
-mission: EXPLODE_COLOR BLUE 60
-grid:
-^P ^O ^O ^B ^P ^G ^G ^O ^O
-.B .G .B .O .G .B .B .G .G
-.O .G .P .G .O .G .P .O .O
-.O .P .O .B .B .G .O .B .B
-.G .G .P .P .O .B .B .O .O
-.G .G .P .P .O .B .B .O .O
-.G .G .P .P .G .B .B .O .O
-_- _- _- _- _- _- _- _- _-
-_- _- _- _- _- _- _- _- _-
-_- _- _- _- _- _- _- _- _-
-_- _- _- s- s- s- _- _- _-
-_- _- _- s- s- s- _- _- _-
-_- _- _- s- s- s- _- _- _-
-)"},
-}};
-
-bool UsesFilmLevels(std::string_view effect) {
-    return effect == "match" || effect == "small-bomb" || effect == "large-bomb";
-}
-
-/// Lays out `root` as the baked content with the film levels in place of the shipped ones of their
-/// numbers: every other entry is a link into `baked`.
-void LayOutFilmContent(const std::filesystem::path& baked, const std::filesystem::path& root) {
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root / "levels");
-    for (const auto& entry : std::filesystem::directory_iterator(baked)) {
-        if (entry.path().filename() == "levels") {
-            continue;
-        }
-        const std::filesystem::path link = root / entry.path().filename();
-        if (entry.is_directory()) {
-            std::filesystem::create_directory_symlink(std::filesystem::absolute(entry.path()), link);
-        } else {
-            std::filesystem::create_symlink(std::filesystem::absolute(entry.path()), link);
-        }
-    }
-    const auto fileOf = [](int number) { return fmt::format("{:03}.json", number); };
-    for (const auto& entry : std::filesystem::directory_iterator(baked / "levels")) {
-        const bool replaced =
-            std::any_of(FILM_LEVELS.begin(), FILM_LEVELS.end(), [&](const FilmLevel& level) {
-                return entry.path().filename() == fileOf(level.number);
-            });
-        if (!replaced) {
-            std::filesystem::create_symlink(std::filesystem::absolute(entry.path()),
-                                            root / "levels" / entry.path().filename());
-        }
-    }
-    for (const FilmLevel& level : FILM_LEVELS) {
-        const std::string file = fileOf(level.number);
-        std::ofstream(root / "levels" / file)
-            << quill::PrintData(quill::WriteData(ParseLevelText(level.text, file)), true);
-    }
-}
-
-// Digits of three by five cells for the time strips, one row a string, from the top.
-constexpr std::array<std::array<const char*, 5>, 10> DIGITS{{
-    {"###", "#.#", "#.#", "#.#", "###"},
-    {".#.", "##.", ".#.", ".#.", "###"},
-    {"###", "..#", "###", "#..", "###"},
-    {"###", "..#", "###", "..#", "###"},
-    {"#.#", "#.#", "###", "..#", "..#"},
-    {"###", "#..", "###", "..#", "###"},
-    {"###", "#..", "###", "#.#", "###"},
-    {"###", "..#", ".#.", ".#.", ".#."},
-    {"###", "#.#", "###", "#.#", "###"},
-    {"###", "#.#", "###", "..#", "###"},
-}};
-constexpr int DIGIT_SCALE = 2;
-constexpr int STRIP_HEIGHT = 5 * DIGIT_SCALE + 4;
-constexpr int SHEET_GAP = 2;
-
-void Fill(quill::Image& image, int x0, int y0, int width, int height, std::array<std::uint8_t, 3> rgb) {
-    for (int y = std::max(0, y0); y < std::min(image.height, y0 + height); ++y) {
-        for (int x = std::max(0, x0); x < std::min(image.width, x0 + width); ++x) {
-            std::uint8_t* pixel = image.At(x, y);
-            pixel[0] = rgb[0];
-            pixel[1] = rgb[1];
-            pixel[2] = rgb[2];
-            pixel[3] = 255;
-        }
-    }
-}
-
-void DrawNumber(quill::Image& image, int x, int y, int number) {
-    const std::string text = std::to_string(number);
-    for (const char c : text) {
-        const auto& digit = DIGITS[static_cast<std::size_t>(c - '0')];
-        for (int row = 0; row < 5; ++row) {
-            for (int column = 0; column < 3; ++column) {
-                if (digit[static_cast<std::size_t>(row)][column] == '#') {
-                    Fill(image, x + column * DIGIT_SCALE, y + row * DIGIT_SCALE, DIGIT_SCALE, DIGIT_SCALE,
-                         {255, 255, 255});
-                }
-            }
-        }
-        x += 4 * DIGIT_SCALE;
-    }
-}
 
 /// Whether a node of that name is active under `node`.
 bool HasActiveNamed(const quill::Node& node, std::string_view name) {
@@ -782,49 +623,6 @@ const std::vector<std::string>& FrameEffectNames() {
         "shot",       "match",        "small-bomb",   "large-bomb", "fire",  "missile",    "color-destroyer",
         "line-boost", "column-boost", "hammer-boost", "fill-boost", "party", "transition", "gift"};
     return names;
-}
-
-quill::Image ContactSheet(const std::vector<FilmFrame>& frames, int shrink, int columns) {
-    quill::Image sheet;
-    if (frames.empty()) {
-        return sheet;
-    }
-    const int thumbWidth = frames.front().picture.width / shrink;
-    const int thumbHeight = frames.front().picture.height / shrink;
-    const int count = static_cast<int>(frames.size());
-    const int usedColumns = std::min(columns, count);
-    const int rows = (count + columns - 1) / columns;
-    sheet.width = usedColumns * (thumbWidth + SHEET_GAP) + SHEET_GAP;
-    sheet.height = rows * (thumbHeight + STRIP_HEIGHT + SHEET_GAP) + SHEET_GAP;
-    sheet.pixels.assign(static_cast<std::size_t>(sheet.width) * sheet.height * 4, 0);
-    Fill(sheet, 0, 0, sheet.width, sheet.height, {48, 48, 48});
-    for (int index = 0; index < count; ++index) {
-        const quill::Image& picture = frames[static_cast<std::size_t>(index)].picture;
-        const int left = SHEET_GAP + (index % columns) * (thumbWidth + SHEET_GAP);
-        const int top = SHEET_GAP + (index / columns) * (thumbHeight + STRIP_HEIGHT + SHEET_GAP);
-        for (int y = 0; y < thumbHeight; ++y) {
-            for (int x = 0; x < thumbWidth; ++x) {
-                // The mean of the block the thumbnail's pixel stands for.
-                std::array<int, 3> sum{};
-                for (int dy = 0; dy < shrink; ++dy) {
-                    for (int dx = 0; dx < shrink; ++dx) {
-                        const std::uint8_t* source = picture.At(x * shrink + dx, y * shrink + dy);
-                        for (std::size_t channel = 0; channel < 3; ++channel) {
-                            sum[channel] += source[channel];
-                        }
-                    }
-                }
-                std::uint8_t* target = sheet.At(left + x, top + y);
-                for (std::size_t channel = 0; channel < 3; ++channel) {
-                    target[channel] = static_cast<std::uint8_t>(sum[channel] / (shrink * shrink));
-                }
-                target[3] = 255;
-            }
-        }
-        Fill(sheet, left, top + thumbHeight, thumbWidth, STRIP_HEIGHT, {0, 0, 0});
-        DrawNumber(sheet, left + 2, top + thumbHeight + 2, frames[static_cast<std::size_t>(index)].offsetMs);
-    }
-    return sheet;
 }
 
 FramesReport DrawFrames(const FramesSettings& settings) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/render/Image.h"
-
 #include <cstdint>
 #include <filesystem>
 #include <glm/vec2.hpp>
@@ -32,12 +30,6 @@ struct FramesReport {
     std::vector<std::string> failures;
 };
 
-/// One picture of a sequence and its game time since the effect was started.
-struct FilmFrame {
-    int offsetMs = 0;
-    quill::Image picture;
-};
-
 /// The names of the effects a frames run can film, in the order it films them.
 const std::vector<std::string>& FrameEffectNames();
 
@@ -45,9 +37,5 @@ const std::vector<std::string>& FrameEffectNames();
 /// the effect with pointer events, starts the effect as a player would, and takes a picture every fixed
 /// step of game time until it has settled. Writes a contact sheet and the full-size frames.
 FramesReport DrawFrames(const FramesSettings& settings);
-
-/// The frames scaled down by `shrink` in a grid of `columns`, in time order, each above a strip with its
-/// time offset in milliseconds.
-quill::Image ContactSheet(const std::vector<FilmFrame>& frames, int shrink, int columns);
 
 } // namespace quillmoor::playtest

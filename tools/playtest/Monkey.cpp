@@ -1,28 +1,23 @@
 #include "Monkey.h"
 
 #include "Aims.h"
+#include "EffectWatch.h"
 #include "GameRest.h"
 #include "GameSession.h"
 #include "engine/content/Record.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
-#include "ingame/level/moves/IMovesCounter.h"
 #include "ingame/level/state/IInGameStateProvider.h"
 #include "ingame/shooting/IUserShooterManager.h"
 #include "master/shell/popups/IPopupsService.h"
-#include "tutorials/framework/TutorialDataService.h"
 
 #include <algorithm>
 #include <array>
-
-#include <fmt/format.h>
 
 namespace quillmoor::playtest {
 
 namespace {
 
-/// A minute of game time in which nothing the monkey does has any effect is a hang.
-constexpr quill::Microseconds HANG_LIMIT = quill::Seconds(60);
 /// Without input for this long, with nothing opening, loading or moving, no lock should be held: it
 /// outlasts either half of the cloud transition and a move's chain reaction coming to rest.
 constexpr quill::Microseconds REST_SPAN = quill::Seconds(5);
@@ -46,12 +41,6 @@ constexpr std::array<std::pair<Action, int>, 7> ACTION_WEIGHTS{{{Action::TapLive
                                                                 {Action::Hold, 4},
                                                                 {Action::Wait, 8},
                                                                 {Action::Shot, 45}}};
-
-template <class T>
-T* InGameService(GameSession& session) {
-    quill::Scene* inGame = session.InGame();
-    return inGame != nullptr && !inGame->IsUnloading() ? &inGame->GetContainer().Resolve<T>() : nullptr;
-}
 
 } // namespace
 
@@ -88,25 +77,19 @@ struct Monkey::ClickWatch {
 };
 
 Monkey::Monkey(GameSession& session, std::uint64_t seed)
-    : _session(session), _random(seed ^ 0x6D6F6E6B6579ULL), _hangFrames(session.FramesFor(HANG_LIMIT)) {
+    : _session(session), _random(seed ^ 0x6D6F6E6B6579ULL),
+      _effects(std::make_unique<EffectWatch>(session, [this] { _restFrames = 0; })) {
     IPopupsService& popups = _session.Master().GetContainer().Resolve<IPopupsService>();
     _popupOpened = popups.OnPopupOpen().connect([this](PopupType type) {
         _popupsSeen.insert(quill::EnumName(type));
-        NoteEffect();
         MaybeRush();
     });
-    _popupClosed = popups.OnPopupClosed().connect([this](PopupType) { NoteEffect(); });
     for (const PopupType type : popups.GetAllActivePopups()) {
         _popupsSeen.insert(quill::EnumName(type));
     }
 }
 
 Monkey::~Monkey() = default;
-
-void Monkey::NoteEffect() {
-    _lastEffectFrame = _session.FrameCount();
-    _restFrames = 0;
-}
 
 void Monkey::MaybeRush() {
     if (!_rushAt && std::uniform_int_distribution<int>{0, RUSH_ONE_IN - 1}(_random) == 0) {
@@ -120,39 +103,17 @@ bool Monkey::Stopped() const {
 }
 
 void Monkey::WatchFrame() {
-    std::vector<std::string> scenes;
-    for (const quill::Scene* scene : _session.Engine().GetWorld().LoadedScenes()) {
-        scenes.push_back(scene->Name());
-    }
-    if (scenes != _lastScenes) {
-        _lastScenes = std::move(scenes);
-        NoteEffect();
+    if (_effects->Look()) {
         MaybeRush();
     }
-    const auto tutorial = static_cast<int>(
-        _session.Master().GetContainer().Resolve<ITutorialServiceDataProvider>().ActiveTutorial());
-    if (tutorial != _lastTutorial) {
-        _lastTutorial = tutorial;
-        NoteEffect();
-    }
-    const quill::Scene* inGame = _session.InGame();
-    if (const IMovesCounter* counter = InGameService<IMovesCounter>(_session); counter != nullptr) {
-        if (inGame == _lastInGame && counter->MovesCount() != _lastMoves) {
-            NoteEffect();
-        }
-        _lastMoves = counter->MovesCount();
-    }
-    _lastInGame = inGame;
 
     _restFrames = IsAtRest(_session) ? _restFrames + 1 : 0;
     const int restNeeded = _session.FramesFor(REST_SPAN);
     if (_restFrames == restNeeded && _session.FrameCount() - _lastInputFrame >= restNeeded) {
         CheckLocks();
     }
-    if (!_settling && _report.hang.empty() && _session.FrameCount() - _lastEffectFrame >= _hangFrames) {
-        _report.hang = fmt::format("for {} s nothing the player did had any effect; {}",
-                                   std::chrono::duration_cast<std::chrono::seconds>(HANG_LIMIT).count(),
-                                   DescribeGame(_session));
+    if (!_settling && _report.hang.empty() && _effects->Hung()) {
+        _report.hang = _effects->DescribeHang();
         // A hang at rest is often a lock left behind; say so.
         if (_restFrames > 0) {
             CheckLocks();
@@ -191,7 +152,7 @@ std::vector<Control> Monkey::Controls() {
         if (!watched) {
             auto watch = std::make_unique<ClickWatch>();
             watch->button = control.button;
-            watch->subscription = button->OnClick.connect([this] { NoteEffect(); });
+            watch->subscription = button->OnClick.connect([this] { _effects->Note(); });
             _clickWatches.push_back(std::move(watch));
         }
     }
@@ -352,7 +313,7 @@ void Monkey::Act() {
 MonkeyReport Monkey::Run(quill::Microseconds span) {
     const std::int64_t start = _session.FrameCount();
     const std::int64_t end = start + _session.FramesFor(span);
-    NoteEffect();
+    _effects->Note();
     WatchFrame();
     while (_session.FrameCount() < end && !Stopped()) {
         Act();

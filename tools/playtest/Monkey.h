@@ -16,6 +16,7 @@
 
 namespace quillmoor::playtest {
 
+class EffectWatch;
 class GameSession;
 
 /// The save a monkey run starts from, chosen by its seed: nothing (a first launch, consent popup and
@@ -69,7 +70,6 @@ private:
     void Advance();
     void AdvanceFor(quill::Microseconds span);
     bool Stopped() const;
-    void NoteEffect();
     void MaybeRush();
     void WatchFrame();
     void CheckLocks();
@@ -92,16 +92,11 @@ private:
     MonkeyReport _report;
     std::set<std::string> _popupsSeen;
     std::vector<std::unique_ptr<ClickWatch>> _clickWatches;
-    quill::Subscription _popupOpened;
-    quill::Subscription _popupClosed;
-    std::vector<std::string> _lastScenes;
-    const void* _lastInGame = nullptr;
-    int _lastMoves = 0;
-    int _lastTutorial = 0;
-    std::int64_t _lastEffectFrame = 0;
-    std::int64_t _lastInputFrame = 0;
-    std::int64_t _hangFrames = 0;
     int _restFrames = 0;
+    /// Made after `_restFrames`, which each effect it notes sets back.
+    std::unique_ptr<EffectWatch> _effects;
+    quill::Subscription _popupOpened;
+    std::int64_t _lastInputFrame = 0;
     /// Set once the monkey's hands are off: with no input, no effect is owed, so the hang clock stops.
     bool _settling = false;
     std::optional<std::int64_t> _rushAt;

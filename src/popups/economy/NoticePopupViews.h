@@ -5,7 +5,7 @@
 #include "master/shell/popups/IPopupsService.h"
 #include "master/shell/scenes/IScenesLoadManager.h"
 #include "master/shell/upperbars/IUpperBarsManager.h"
-#include "popups/QuillmoorPopupPopupViewBase.h"
+#include "popups/ButtonsPopupView.h"
 
 #include <boost/describe.hpp>
 #include <string>
@@ -87,42 +87,21 @@ private:
     quill::Injected<IAnalyticsService> _analytics;
 };
 
+/// Where a notice's one close button lies below the view.
+struct NoticePopupProps : QoPopupsService::PopupViewBase<quillmoor::PopupType>::Props {
+    std::string closeButton = "CloseButton";
+};
+BOOST_DESCRIBE_STRUCT(NoticePopupProps, (QoPopupsService::PopupViewBase<quillmoor::PopupType>::Props),
+                      (closeButton))
+
 /// A notice with one close button; its listener hears the opening and the close.
 template <class TData, class TListener>
-class NoticePopupView : public QuillmoorPopupPopupViewBase<TData, TListener> {
-    using Base = QuillmoorPopupPopupViewBase<TData, TListener>;
+class NoticePopupView : public ButtonsPopupView<TData, TListener, NoticePopupProps> {
+    using Base = ButtonsPopupView<TData, TListener, NoticePopupProps>;
 
 public:
-    struct Props : QoPopupsService::PopupViewBase<quillmoor::PopupType>::Props {
-        std::string closeButton = "CloseButton"; // path below the view
-    };
-    BOOST_DESCRIBE_CLASS(Props, (QoPopupsService::PopupViewBase<quillmoor::PopupType>::Props), (closeButton),
-                         (), ())
-
-    using Base::Base;
-    void Configure(const Props& props) {
-        Base::Base::Configure(props);
-        _props = props;
-    }
-
-protected:
-    void Awake() override {
-        Base::Awake();
-        _closeButton = this->template Part<quill::Button>(_props.closeButton);
-    }
-    void InitializeView() override {
-        if (TListener* listener = this->PopupListener()) {
-            listener->OnPopupOpen();
-        }
-    }
-    void RegisterListenerMethods() override {
-        this->AddClickHandler(_closeButton, [](TListener& listener) { listener.OnExitClick(); });
-    }
-    void UnregisterListenerMethods() override { this->RemoveClickHandlers(); }
-
-private:
-    Props _props;
-    quill::ComponentRef<quill::Button> _closeButton;
+    NoticePopupView(quill::Node& node, quill::Injector& in)
+        : Base(node, in, {{&NoticePopupProps::closeButton, &TListener::OnExitClick}}) {}
 };
 
 /// The not-enough-coins notice.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "master/shell/popups/IPopupsService.h"
-#include "popups/QuillmoorPopupPopupViewBase.h"
+#include "popups/ButtonsPopupView.h"
 
 #include <boost/describe.hpp>
 #include <string>
@@ -24,33 +24,25 @@ public:
     virtual void OnCheckForUpdateClicked() = 0;
 };
 
+/// Where the out-of-content notice's buttons lie below the view.
+struct OutOfContentPopupProps : QoPopupsService::PopupViewBase<quillmoor::PopupType>::Props {
+    std::string checkForUpdateButton = "UpdateButton";
+    std::string closeButton = "CloseButton";
+};
+BOOST_DESCRIBE_STRUCT(OutOfContentPopupProps, (QoPopupsService::PopupViewBase<quillmoor::PopupType>::Props),
+                      (checkForUpdateButton, closeButton))
+
 /// The notice that the player has played every level so far, with a way to look for an update.
 class OutOfContentPopupView final
-    : public QuillmoorPopupPopupViewBase<OutOfContentPopupData, OutOfContentPopupListenerBase> {
+    : public ButtonsPopupView<OutOfContentPopupData, OutOfContentPopupListenerBase, OutOfContentPopupProps> {
 public:
-    /// Paths below the view.
-    struct Props : QoPopupsService::PopupViewBase<quillmoor::PopupType>::Props {
-        std::string checkForUpdateButton = "UpdateButton";
-        std::string closeButton = "CloseButton";
-    };
-    BOOST_DESCRIBE_CLASS(Props, (QoPopupsService::PopupViewBase<quillmoor::PopupType>::Props),
-                         (checkForUpdateButton, closeButton), (), ())
-
-    using QuillmoorPopupPopupViewBase::QuillmoorPopupPopupViewBase;
-    void Configure(const Props& props);
+    OutOfContentPopupView(quill::Node& node, quill::Injector& in)
+        : ButtonsPopupView(
+              node, in,
+              {{&Props::checkForUpdateButton, &OutOfContentPopupListenerBase::OnCheckForUpdateClicked},
+               {&Props::closeButton, &OutOfContentPopupListenerBase::OnClosePopupClicked}}) {}
 
     quillmoor::PopupType PopupType() const override { return PopupType::OutOfContentPopup; }
-
-protected:
-    void Awake() override;
-    void InitializeView() override;
-    void RegisterListenerMethods() override;
-    void UnregisterListenerMethods() override { RemoveClickHandlers(); }
-
-private:
-    Props _props;
-    quill::ComponentRef<quill::Button> _checkForUpdateButton;
-    quill::ComponentRef<quill::Button> _closeButton;
 };
 
 } // namespace quillmoor

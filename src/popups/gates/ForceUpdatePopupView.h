@@ -1,7 +1,7 @@
 #pragma once
 
 #include "master/shell/popups/IPopupsService.h"
-#include "popups/QuillmoorPopupPopupViewBase.h"
+#include "popups/ButtonsPopupView.h"
 
 #include <boost/describe.hpp>
 #include <string>
@@ -23,31 +23,23 @@ public:
     virtual void OnUpdateClicked() = 0;
 };
 
+/// Where the force-update popup's button lies below the view.
+struct ForceUpdatePopupProps : QoPopupsService::PopupViewBase<quillmoor::PopupType>::Props {
+    std::string updateButton = "UpdateButton";
+};
+BOOST_DESCRIBE_STRUCT(ForceUpdatePopupProps, (QoPopupsService::PopupViewBase<quillmoor::PopupType>::Props),
+                      (updateButton))
+
 /// The force-update popup: it sends the player to the store for a newer version. It has no close
 /// button and stays open for good.
 class ForceUpdatePopupView final
-    : public QuillmoorPopupPopupViewBase<ForceUpdatePopupData, ForceUpdatePopupListenerBase> {
+    : public ButtonsPopupView<ForceUpdatePopupData, ForceUpdatePopupListenerBase, ForceUpdatePopupProps> {
 public:
-    struct Props : QoPopupsService::PopupViewBase<quillmoor::PopupType>::Props {
-        std::string updateButton = "UpdateButton"; // path below the view
-    };
-    BOOST_DESCRIBE_CLASS(Props, (QoPopupsService::PopupViewBase<quillmoor::PopupType>::Props), (updateButton),
-                         (), ())
-
-    using QuillmoorPopupPopupViewBase::QuillmoorPopupPopupViewBase;
-    void Configure(const Props& props);
+    ForceUpdatePopupView(quill::Node& node, quill::Injector& in)
+        : ButtonsPopupView(node, in,
+                           {{&Props::updateButton, &ForceUpdatePopupListenerBase::OnUpdateClicked}}) {}
 
     quillmoor::PopupType PopupType() const override { return PopupType::ForceUpdatePopup; }
-
-protected:
-    void Awake() override;
-    void InitializeView() override;
-    void RegisterListenerMethods() override;
-    void UnregisterListenerMethods() override { RemoveClickHandlers(); }
-
-private:
-    Props _props;
-    quill::ComponentRef<quill::Button> _updateButton;
 };
 
 } // namespace quillmoor

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "master/shell/popups/IPopupsService.h"
-#include "popups/QuillmoorPopupPopupViewBase.h"
+#include "popups/ButtonsPopupView.h"
 
 #include <boost/describe.hpp>
 #include <string>
@@ -24,34 +24,26 @@ public:
     virtual void OnPrivacyPolicyClick() = 0;
 };
 
+/// Where the consent popup's buttons lie below the view.
+struct GdprPopupProps : QoPopupsService::PopupViewBase<quillmoor::PopupType>::Props {
+    std::string agreeButton = "AgreeButton";
+    std::string privacyPolicyButton = "Links/PrivacyButton";
+    std::string termsButton = "Links/TermsButton";
+};
+BOOST_DESCRIBE_STRUCT(GdprPopupProps, (QoPopupsService::PopupViewBase<quillmoor::PopupType>::Props),
+                      (agreeButton, privacyPolicyButton, termsButton))
+
 /// The consent popup: the player agrees, or reads the terms or the privacy policy first. It has no
 /// close button; the gate waits until its listener closes it after the agreement.
-class GdprPopupView final : public QuillmoorPopupPopupViewBase<GdprPopupData, GdprPopupListenerBase> {
+class GdprPopupView final : public ButtonsPopupView<GdprPopupData, GdprPopupListenerBase, GdprPopupProps> {
 public:
-    struct Props : QoPopupsService::PopupViewBase<quillmoor::PopupType>::Props {
-        std::string agreeButton = "AgreeButton"; // paths below the view
-        std::string privacyPolicyButton = "Links/PrivacyButton";
-        std::string termsButton = "Links/TermsButton";
-    };
-    BOOST_DESCRIBE_CLASS(Props, (QoPopupsService::PopupViewBase<quillmoor::PopupType>::Props),
-                         (agreeButton, privacyPolicyButton, termsButton), (), ())
-
-    using QuillmoorPopupPopupViewBase::QuillmoorPopupPopupViewBase;
-    void Configure(const Props& props);
+    GdprPopupView(quill::Node& node, quill::Injector& in)
+        : ButtonsPopupView(node, in,
+                           {{&Props::agreeButton, &GdprPopupListenerBase::OnAgreeClick},
+                            {&Props::privacyPolicyButton, &GdprPopupListenerBase::OnPrivacyPolicyClick},
+                            {&Props::termsButton, &GdprPopupListenerBase::OnTermsAndConditionsClick}}) {}
 
     quillmoor::PopupType PopupType() const override { return PopupType::GdprPopup; }
-
-protected:
-    void Awake() override;
-    void InitializeView() override;
-    void RegisterListenerMethods() override;
-    void UnregisterListenerMethods() override { RemoveClickHandlers(); }
-
-private:
-    Props _props;
-    quill::ComponentRef<quill::Button> _agreeButton;
-    quill::ComponentRef<quill::Button> _privacyPolicyButton;
-    quill::ComponentRef<quill::Button> _termsButton;
 };
 
 } // namespace quillmoor

@@ -70,28 +70,22 @@ public:
     RecordingAudio audio;
 };
 
-/// The popups fixture with the economy's services in its master scene.
-class EconomyPopupsFixture : public PopupsFixture {
+/// A popups fixture with the economy's services in its master scene.
+template <class TFixture>
+class WithEconomy : public TFixture {
 protected:
-    void SetUp() override {
-        const auto baked = BakedContent();
-        if (!baked) {
-            FAIL() << "the popups need the baked art: build quill_content and set QUILL_CONTENT_DIR";
-        }
-        Prepare(contentRoot, *baked);
-        EconomyServices::AddToMasterScene(contentRoot);
-        Start();
-        log.OnLogReceived.connect([this](quill::LogLevel level, const std::string& text) {
-            if (level == quill::LogLevel::Error) {
-                errors.push_back(text);
-            }
-        });
-        economy.Register(engine->GetWorld());
-        Load(*engine);
-        Frame();
+    void AddContent(const std::filesystem::path& root) override {
+        TFixture::AddContent(root);
+        EconomyServices::AddToMasterScene(root);
+    }
+    void AddServices(quill::World& world) override {
+        TFixture::AddServices(world);
+        economy.Register(world);
     }
 
     EconomyServices economy;
 };
+
+using EconomyPopupsFixture = WithEconomy<PopupsFixture>;
 
 } // namespace quillmoor::popups_testing

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/playerdata/RecordingUserStateService.h"
 #include "master/playerdata/analytics/IAnalyticsService.h"
 #include "master/playerdata/consents/UserConsentsActionsService.h"
 #include "master/playerdata/userstate/IUserStateService.h"
@@ -34,17 +35,7 @@
 
 namespace quillmoor::popups_testing {
 
-/// Remembers which sections were written back, in order.
-class RecordingUserStateService final : public IUserStateService {
-public:
-    std::optional<quill::CloudAccount> GetUser() const override { return std::nullopt; }
-    const UserState* GetUserState() const override { return nullptr; }
-    bool HasInitialized() const override { return true; }
-    void SyncUserState(const UserStateSection& section) override { synced.push_back(section.StateId()); }
-    quill::TaskHandle<> InitAsync() override { return {}; }
-
-    std::vector<std::string> synced;
-};
+using quillmoor::testing::RecordingUserStateService;
 
 /// A notifications service whose permission a test sets.
 /// Analytics that go nowhere: the popups scene's listeners need the service, these tests do not.
@@ -105,6 +96,11 @@ class PopupsWorld {
 public:
     static constexpr const char* MASTER_INSTALLER = "PopupsTestMaster";
 
+    PopupsWorld() = default;
+    PopupsWorld(const PopupsWorld&) = delete;
+    PopupsWorld& operator=(const PopupsWorld&) = delete;
+    virtual ~PopupsWorld() = default;
+
     /// The baked content that the build made, or nothing when the tests run without it.
     static std::optional<std::filesystem::path> BakedContent() {
         const char* baked = std::getenv("QUILL_CONTENT_DIR");
@@ -115,12 +111,14 @@ public:
         return std::filesystem::path{baked};
     }
 
-    /// Lays out `root` from the authored sources and the baked art and font.
-    static void Prepare(const std::filesystem::path& root, const std::filesystem::path& baked) {
+    /// Lays out `root` from the authored sources and the baked art, with what `AddContent` adds.
+    void Prepare(const std::filesystem::path& root, const std::filesystem::path& baked) {
         const std::filesystem::path sources{QUILL_SOURCE_CONTENT_DIR};
         std::filesystem::create_directories(root / "scenes");
         std::filesystem::create_directory_symlink(baked / "art", root / "art");
         std::filesystem::create_directory_symlink(sources / "clips", root / "clips");
+        // The lessons' pictures play on animators.
+        std::filesystem::create_directory_symlink(sources / "animators", root / "animators");
         std::filesystem::create_directory_symlink(sources / "templates", root / "templates");
         std::filesystem::create_directory_symlink(sources / "settings", root / "settings");
         std::filesystem::copy_file(sources / "scenes" / "PopupsScene.json",
@@ -141,6 +139,7 @@ public:
                     {"type": "Button"},
                     {"type": "ButtonInputLocker", "tags": ["MAIN_SCREEN_BUTTONS"]}]},
                 {"name": "DarkBackground", "template": "DarkBackground"}]}]})";
+        AddContent(root);
     }
 
     /// Registers the components and installers, then loads the master and popups scenes.
@@ -171,6 +170,7 @@ public:
             container.Bind<ForceUpdatePopupListener, IForceUpdatePopupListener>();
         });
         world.RegisterInstaller(std::string{POPUPS_SCENE_INSTALLER}, InstallPopupsScene);
+        AddServices(world);
         master = &world.LoadScene("MasterScene");
         popupsScene = &world.LoadScene("PopupsScene");
         popups = &master->GetContainer().Resolve<IPopupsService>();
@@ -181,8 +181,18 @@ public:
         return quill::ReadRecord<T>(world.Content().Read(file), file);
     }
 
+    /// Adds to the content that `Prepare` laid out under `root`.
+    virtual void AddContent(const std::filesystem::path& root) {}
+    /// Registers more components and installers, before the scenes load.
+    virtual void AddServices(quill::World& world) {}
+
     quill::Node* PopupNode(PopupType type) const {
         return popupsScene->Find("PopupsCanvas/" + quill::EnumName(type));
+    }
+    /// The node at `path` below a popup's view, or null.
+    quill::Node* Part(PopupType type, const std::string& path) const {
+        quill::Node* popup = PopupNode(type);
+        return popup != nullptr ? popup->Find(path) : nullptr;
     }
 
     std::shared_ptr<InputLockService> locks;
@@ -208,6 +218,8 @@ protected:
         log.OnLogReceived.connect([this](quill::LogLevel level, const std::string& text) {
             if (level == quill::LogLevel::Error) {
                 errors.push_back(text);
+            } else if (level == quill::LogLevel::Warning) {
+                warnings.push_back(text);
             }
         });
         Load(*engine);
@@ -233,11 +245,6 @@ protected:
         ASSERT_TRUE(closed.IsDone());
     }
 
-    quill::Node* Part(PopupType type, const std::string& path) const {
-        quill::Node* popup = PopupNode(type);
-        return popup != nullptr ? popup->Find(path) : nullptr;
-    }
-
     /// Presses and releases the pointer over the middle of a node's rectangle, as the player would.
     void Tap(const quill::Node& node) {
         std::array<glm::vec3, 4> corners{};
@@ -260,6 +267,8 @@ protected:
     quill::Node& MainScreenButton() const { return *master->Find("MasterCanvas/Play"); }
 
     std::vector<std::string> errors;
+    // A picture's clip that names a part the template lacks is only warned about.
+    std::vector<std::string> warnings;
 };
 
 } // namespace quillmoor::popups_testing

@@ -1,8 +1,6 @@
 #include "PopupsFixture.h"
+#include "QuietListeners.h"
 #include "engine/ui/Label.h"
-#include "popups/gates/ForceUpdatePopupView.h"
-#include "popups/gates/GdprPopupView.h"
-#include "popups/settings/MainScreenSettingsPopupView.h"
 
 #include <cmath>
 
@@ -10,6 +8,9 @@ namespace quillmoor {
 namespace {
 
 using popups_testing::PopupsFixture;
+using popups_testing::QuietForceUpdateListener;
+using popups_testing::QuietGdprListener;
+using popups_testing::QuietSettingsListener;
 
 // Touch targets are at least this many units of the 1080-unit-wide canvas on each side.
 constexpr float MINIMUM_TOUCH_TARGET_UNITS = 130.0f;
@@ -17,30 +18,6 @@ constexpr float MINIMUM_TOUCH_TARGET_UNITS = 130.0f;
 constexpr double MINIMUM_TEXT_CONTRAST = 4.5;
 // The darkest cream of the popup panel, at its bottom.
 const quill::Color PANEL_CREAM = *quill::Color::FromHex("#FFE6B8");
-
-class SilentGdprListener final : public GdprPopupListenerBase {
-public:
-    void OnPopupOpen() override {}
-    void OnAgreeClick() override {}
-    void OnTermsAndConditionsClick() override {}
-    void OnPrivacyPolicyClick() override {}
-};
-
-class SilentForceUpdateListener final : public ForceUpdatePopupListenerBase {
-public:
-    void OnPopupOpen() override {}
-    void OnUpdateClicked() override {}
-};
-
-class SilentSettingsListener final : public MainScreenSettingsPopupListenerBase {
-public:
-    void OnPopupOpen() override {}
-    void OnExitPopupClick() override {}
-    void OnSoundsFlagClick() override {}
-    void OnMusicFlagClick() override {}
-    void OnNotificationsFlagClick() override {}
-    void OnTermsAndPrivacy() override {}
-};
 
 double Luminance(quill::Color color) {
     const auto channel = [](float value) {
@@ -57,9 +34,9 @@ double Contrast(quill::Color a, quill::Color b) {
 
 class PopupsSceneTest : public PopupsFixture {
 protected:
-    SilentGdprListener gdpr;
-    SilentForceUpdateListener forceUpdate;
-    SilentSettingsListener settings;
+    QuietGdprListener gdpr;
+    QuietForceUpdateListener forceUpdate;
+    QuietSettingsListener settings;
 };
 
 TEST_F(PopupsSceneTest, TheCameraIsOnFromBeforeTheFirstViewUntilTheLastIsGone) {

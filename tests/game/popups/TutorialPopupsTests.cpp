@@ -28,30 +28,6 @@ private:
 
 class TutorialPopupsTest : public PopupsFixture {
 protected:
-    /// The popups fixture, with the animators that play the lessons' pictures.
-    void SetUp() override {
-        const auto baked = BakedContent();
-        if (!baked) {
-            FAIL() << "the popups need the baked art: build quill_content and set QUILL_CONTENT_DIR";
-        }
-        Prepare(contentRoot, *baked);
-        std::filesystem::create_directory_symlink(
-            std::filesystem::path{QUILL_SOURCE_CONTENT_DIR} / "animators", contentRoot / "animators");
-        Start();
-        log.OnLogReceived.connect([this](quill::LogLevel level, const std::string& text) {
-            if (level == quill::LogLevel::Error) {
-                errors.push_back(text);
-            } else if (level == quill::LogLevel::Warning) {
-                warnings.push_back(text);
-            }
-        });
-        Load(*engine);
-        Frame();
-    }
-
-    // A picture's clip that names a part the template lacks is only warned about.
-    std::vector<std::string> warnings;
-
     template <class TListener>
     void Open(std::shared_ptr<IPopupData> data, TListener& listener) {
         const PopupType type = data->PopupType();

@@ -4,6 +4,7 @@
 #include "commands/CommandBinderExtensions.h"
 #include "core/InputLockService.h"
 #include "engine/audio/AudioSource.h"
+#include "game/playerdata/RecordingUserStateService.h"
 #include "master/playerdata/userstate/InventoryUserState.h"
 #include "master/playerdata/userstate/LifeUserState.h"
 #include "master/playerdata/userstate/SettingsUserState.h"
@@ -24,17 +25,7 @@
 
 namespace quillmoor::bars_audio_testing {
 
-/// Counts the sections written back, by their field names, instead of writing a document.
-class RecordingUserStateService final : public IUserStateService {
-public:
-    std::optional<quill::CloudAccount> GetUser() const override { return std::nullopt; }
-    const UserState* GetUserState() const override { return nullptr; }
-    bool HasInitialized() const override { return true; }
-    void SyncUserState(const UserStateSection& section) override { synced.push_back(section.StateId()); }
-    quill::TaskHandle<> InitAsync() override { return {}; }
-
-    std::vector<std::string> synced;
-};
+using quillmoor::testing::RecordingUserStateService;
 
 /// The platform's notifications as a record of what was asked, with a permission request that stays
 /// pending until the test answers it.

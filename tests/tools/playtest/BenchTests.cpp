@@ -1,11 +1,9 @@
 #include "BakedContent.h"
 #include "Bench.h"
-#include "PictureDisplay.h"
-#include "platform/desktop/PinnedLibraries.h"
+#include "OffscreenPictures.h"
 #include "platform/desktop/ScopedEnvironment.h"
 
 #include <cmath>
-#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -34,12 +32,7 @@ TEST(BenchTest, ATinyRunMeasuresEveryFigureAndItsRatioToTheFloor) {
     settings.maxDrawnFrames = 4;
     BenchReport report;
     try {
-        // The tool opens and closes a display for each game it runs; the GL driver's libraries stay
-        // loaded meanwhile, as they do in one game, so that leak checking sees only the tool's own leaks.
-        std::unique_ptr<PictureDisplay> pin;
-        quill::testing::KeepingLoadedLibraries(
-            [&] { pin = std::make_unique<PictureDisplay>(glm::ivec2{16, 16}); });
-        pin.reset();
+        PinGlDriver();
         report = RunBench(settings);
     } catch (const std::runtime_error& error) {
         if (std::string{error.what()}.find("OpenGL") != std::string::npos) {

@@ -1,14 +1,11 @@
-#include "BakedContent.h"
 #include "Campaign.h"
-#include "GameSession.h"
+#include "OwnGameFixture.h"
 #include "SaveWriter.h"
 #include "core/InputLockService.h"
 
 #include <algorithm>
 
-#include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace quillmoor::playtest {
 namespace {
@@ -25,34 +22,14 @@ bool Holds(const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-/// Campaigns of the real game over the baked content, on a virtual clock, in a data folder of the
-/// test's own that outlives each game, so that a later game resumes from the save an earlier one left.
-class CampaignTest : public ::testing::Test {
+/// Campaigns of the real game, each game resuming from the save the one before it left.
+class CampaignTest : public OwnGameFixture {
 protected:
-    void SetUp() override {
-        const std::optional<std::filesystem::path> baked = BakedContent();
-        if (!baked) {
-            GTEST_SKIP() << "QUILL_CONTENT_DIR names no baked content";
-        }
-        content = *baked;
-        dataDirectory = std::filesystem::temp_directory_path() /
-                        fmt::format("quill-campaign-tests-{}-{}", ::getpid(),
-                                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dataDirectory);
-        std::filesystem::create_directories(dataDirectory);
-    }
-    void TearDown() override {
-        session.reset();
-        std::filesystem::remove_all(dataDirectory);
-    }
+    static constexpr std::uint64_t SEED = 11;
 
-    GameSession& Start() {
-        session = std::make_unique<GameSession>(SessionSettings{content, dataDirectory, 11, 10});
-        return *session;
-    }
     /// A whole campaign in a game of its own, the game closed again at its end.
     CampaignReport Play(std::optional<int> lastLevel) {
-        GameSession& game = Start();
+        GameSession& game = Start(SEED);
         CampaignReport report = Campaign{game, lastLevel, {}}.Run();
         errors = game.Errors();
         session.reset();
@@ -66,9 +43,6 @@ protected:
         EXPECT_EQ(errors, std::vector<std::string>{});
     }
 
-    std::filesystem::path content;
-    std::filesystem::path dataDirectory;
-    std::unique_ptr<GameSession> session;
     std::vector<std::string> errors;
 };
 
@@ -113,7 +87,7 @@ TEST_F(CampaignTest, AGameThatTakesNoInputIsReportedAsHungWithWhatItShowed) {
     save.levelNumber = 2;
     save.now = quill::HeadlessSettings{}.calendarStart;
     WriteSave(dataDirectory, save);
-    GameSession& game = Start();
+    GameSession& game = Start(SEED);
     ASSERT_TRUE(game.PassStartUp());
     auto& locks = game.Master().GetContainer().Resolve<IInputLockService>();
     const ScopedInputLock stuck{locks, locks.LockAllInputs()};

@@ -1,17 +1,15 @@
 #include "BakedContent.h"
+#include "ContactSheet.h"
 #include "Frames.h"
-#include "PictureDisplay.h"
-#include "platform/desktop/PinnedLibraries.h"
+#include "OffscreenPictures.h"
+#include "ScratchFolder.h"
 #include "platform/desktop/ScopedEnvironment.h"
 #include "platform/desktop/SdlImageCodec.h"
 
-#include <cstdlib>
-#include <memory>
 #include <optional>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace quillmoor::playtest {
 namespace {
@@ -22,22 +20,6 @@ quill::Image Solid(int width, int height, std::uint8_t red) {
         image.pixels.insert(image.pixels.end(), {red, 0, 0, 255});
     }
     return image;
-}
-
-/// The share of pixels that differ between two pictures of one size.
-double ChangedShare(const quill::Image& a, const quill::Image& b) {
-    std::size_t changed = 0;
-    const std::size_t pixels = a.pixels.size() / 4;
-    for (std::size_t pixel = 0; pixel < pixels; ++pixel) {
-        for (std::size_t channel = 0; channel < 3; ++channel) {
-            if (std::abs(static_cast<int>(a.pixels[pixel * 4 + channel]) -
-                         static_cast<int>(b.pixels[pixel * 4 + channel])) > 24) {
-                ++changed;
-                break;
-            }
-        }
-    }
-    return pixels == 0 ? 0.0 : static_cast<double>(changed) / static_cast<double>(pixels);
 }
 
 bool HasWhite(const quill::Image& image, int left, int top, int width, int height) {
@@ -88,12 +70,7 @@ std::optional<FramesReport> FilmInto(const std::filesystem::path& root, std::vec
     settings.effects = std::move(effects);
     FramesReport report;
     try {
-        // The tool opens and closes a display for each game it runs; the GL driver's libraries stay
-        // loaded meanwhile, as they do in one game, so that leak checking sees only the tool's own leaks.
-        std::unique_ptr<PictureDisplay> pin;
-        quill::testing::KeepingLoadedLibraries(
-            [&] { pin = std::make_unique<PictureDisplay>(glm::ivec2{16, 16}); });
-        pin.reset();
+        PinGlDriver();
         report = DrawFrames(settings);
     } catch (const std::runtime_error&) {
         return std::nullopt;
@@ -101,12 +78,9 @@ std::optional<FramesReport> FilmInto(const std::filesystem::path& root, std::vec
     return report;
 }
 
-std::filesystem::path ScratchRoot(std::string_view name) {
-    return std::filesystem::temp_directory_path() / fmt::format("quill-frames-{}-{}", name, ::getpid());
-}
-
 TEST(FramesTest, AShotAndABoostAreFilmedAsTheyPlayOut) {
-    const std::filesystem::path root = ScratchRoot("shot");
+    const ScratchFolder scratch{"frames"};
+    const std::filesystem::path& root = scratch.Path();
     const std::optional<FramesReport> filmed = FilmInto(root, {"shot", "line-boost"});
     if (!filmed) {
         GTEST_SKIP() << "no baked content or no offscreen display";
@@ -136,13 +110,13 @@ TEST(FramesTest, AShotAndABoostAreFilmedAsTheyPlayOut) {
         const quill::Image sheet = load(root / "frames" / (std::string{effect} + ".png"));
         EXPECT_GT(sheet.width, 270 / 4) << effect;
     }
-    std::filesystem::remove_all(root);
 }
 
 TEST(FramesTest, TheFilmLevelsBringAboutAMatchAndASetOffLargeBomb) {
     // The tool checks each itself: a match that explodes nothing, a large bomb that never stands or a
     // shot beside it that does not set it off is a failure line.
-    const std::filesystem::path root = ScratchRoot("bombs");
+    const ScratchFolder scratch{"frames"};
+    const std::filesystem::path& root = scratch.Path();
     const std::optional<FramesReport> filmed = FilmInto(root, {"match", "large-bomb"});
     if (!filmed) {
         GTEST_SKIP() << "no baked content or no offscreen display";
@@ -152,7 +126,6 @@ TEST(FramesTest, TheFilmLevelsBringAboutAMatchAndASetOffLargeBomb) {
     // The shipped levels stay as they are beside the film's own.
     EXPECT_TRUE(std::filesystem::is_symlink(root / "data" / "film-content" / "levels" / "001.json"));
     EXPECT_FALSE(std::filesystem::is_symlink(root / "data" / "film-content" / "levels" / "004.json"));
-    std::filesystem::remove_all(root);
 }
 
 } // namespace

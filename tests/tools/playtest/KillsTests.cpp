@@ -1,12 +1,12 @@
-#include "BakedContent.h"
+#include "OwnGameFixture.h"
 #include "RobustKills.h"
 #include "RobustSave.h"
 #include "RobustStorage.h"
+#include "ScratchFolder.h"
 
 #include <fstream>
 #include <random>
 
-#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -56,15 +56,14 @@ TEST(KillsTest, TheLogTellsAKillInTheMiddleOfAWriteFromOneBetweenWrites) {
         {"an older generation after the commit", LogBytes({{true, true}, {false, false}}), true, false},
         {"only an older generation", LogBytes({{false, false}}), false, false},
     };
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / fmt::format("kills-wal-{}", ::getpid());
+    const ScratchFolder scratch{"kills-wal"};
+    const std::filesystem::path file = scratch.Path() / "wal";
     for (const Case& test : cases) {
         std::ofstream{file, std::ios::binary | std::ios::trunc} << test.bytes;
         const LogState state = ReadLogState(file);
         EXPECT_EQ(state.pending, test.pending) << test.name;
         EXPECT_EQ(state.midWrite, test.midWrite) << test.name;
     }
-    std::filesystem::remove(file);
 }
 
 TEST(KillsTest, ProgressMayNeverGoBackExceptABoostSpentOnTheWay) {
@@ -113,33 +112,22 @@ TEST(KillsTest, ProgressMayNeverGoBackExceptABoostSpentOnTheWay) {
     EXPECT_TRUE(ProgressLoss(SaveProgress{}, SaveProgress{}).empty()) << "a new player has nothing to lose";
 }
 
-/// The baked content and the tool beside it, or a skip.
-class RobustSoakTest : public ::testing::Test {
+/// The baked content and the tool beside it, or a skip, and a data folder of the test's own.
+class RobustSoakTest : public OwnGameFixture {
 protected:
     void SetUp() override {
-        const std::optional<std::filesystem::path> baked = BakedContent();
-        if (!baked) {
-            GTEST_SKIP() << "QUILL_CONTENT_DIR names no baked content";
-        }
-        content = *baked;
+        OwnGameFixture::SetUp();
         program = content.parent_path() / "bin" / "playtest";
-        folder = std::filesystem::temp_directory_path() /
-                 fmt::format("quill-robust-{}-{}", ::getpid(),
-                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
     }
     void TearDown() override {
         if (mounted) {
             ::umount(folder.c_str());
         }
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
+        OwnGameFixture::TearDown();
     }
 
-    std::filesystem::path content;
+    const std::filesystem::path& folder = dataDirectory;
     std::filesystem::path program;
-    std::filesystem::path folder;
     bool mounted = false;
 };
 

@@ -1,12 +1,11 @@
 #include "BakedContent.h"
 #include "RobustMutate.h"
+#include "ScratchFolder.h"
 #include "engine/content/DataValue.h"
 
 #include <set>
 
-#include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace quillmoor::playtest {
 namespace {
@@ -56,8 +55,8 @@ TEST(MutateTest, AGameOnADamagedFileOfEachKindNeverCrashesNorHangs) {
     }
     MutateSettings settings;
     settings.content = *baked;
-    settings.folder =
-        std::filesystem::temp_directory_path() / fmt::format("quill-mutate-tests-{}", ::getpid());
+    const ScratchFolder scratch{"mutate-tests"};
+    settings.folder = scratch.Path();
     constexpr int SEEDS_PER_KIND = 3;
     for (const std::string& name : MutatedKindNames()) {
         for (std::uint64_t seed = 1; seed <= SEEDS_PER_KIND; ++seed) {
@@ -68,7 +67,6 @@ TEST(MutateTest, AGameOnADamagedFileOfEachKindNeverCrashesNorHangs) {
                 << name << " seed " << seed << ", " << run.file << ": " << run.what << ": " << run.detail;
         }
     }
-    std::filesystem::remove_all(settings.folder);
 }
 
 } // namespace

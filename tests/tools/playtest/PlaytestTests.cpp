@@ -3,6 +3,7 @@
 #include "GameSession.h"
 #include "Monkey.h"
 #include "MoveTrace.h"
+#include "OwnGameFixture.h"
 #include "SaveWriter.h"
 #include "core/InputLockService.h"
 #include "engine/scene/Scene.h"
@@ -31,21 +32,18 @@ protected:
         if (!baked) {
             return;
         }
-        dataDirectory =
-            std::filesystem::temp_directory_path() / fmt::format("quill-playtest-tests-{}", ::getpid());
-        std::filesystem::remove_all(dataDirectory);
-        std::filesystem::create_directories(dataDirectory);
+        data = std::make_unique<ScratchFolder>("playtest-tests");
+        const std::filesystem::path& dataDirectory = data->Path();
         PreparedSave save;
         save.now = quill::HeadlessSettings{}.calendarStart;
         WriteSave(dataDirectory, save);
-        session = new GameSession{SessionSettings{*baked, dataDirectory, 7, 10}};
+        session = std::make_unique<GameSession>(SessionSettings{*baked, dataDirectory, 7, 10});
         startedUp = session->PassStartUp();
         inPlay = startedUp && session->EnterLevel(1);
     }
     static void TearDownTestSuite() {
-        delete session;
-        session = nullptr;
-        std::filesystem::remove_all(dataDirectory);
+        session.reset();
+        data.reset();
     }
     void SetUp() override {
         if (session == nullptr) {
@@ -76,9 +74,9 @@ protected:
         return rows;
     }
 
-    static inline std::filesystem::path dataDirectory;
+    static inline std::unique_ptr<ScratchFolder> data;
     // Owned here and deleted in the suite's tear-down; the game must go before its data folder.
-    static inline GameSession* session = nullptr;
+    static inline std::unique_ptr<GameSession> session;
     static inline bool startedUp = false;
     static inline bool inPlay = false;
 };
@@ -117,32 +115,7 @@ TEST_F(PlaytestSessionTest, TheRestingBoardKeepsItsRulesAndEachBrokenRuleIsNamed
 }
 
 /// A game of its own in a fresh data folder, for the tests that need a save of their own.
-class OwnGameTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const std::optional<std::filesystem::path> baked = BakedContent();
-        if (!baked) {
-            GTEST_SKIP() << "QUILL_CONTENT_DIR names no baked content";
-        }
-        content = *baked;
-        dataDirectory =
-            std::filesystem::temp_directory_path() / fmt::format("quill-playtest-own-{}", ::getpid());
-        std::filesystem::remove_all(dataDirectory);
-        std::filesystem::create_directories(dataDirectory);
-    }
-    void TearDown() override {
-        session.reset();
-        std::filesystem::remove_all(dataDirectory);
-    }
-    GameSession& Start(std::uint64_t seed) {
-        session = std::make_unique<GameSession>(SessionSettings{content, dataDirectory, seed, 10});
-        return *session;
-    }
-
-    std::filesystem::path content;
-    std::filesystem::path dataDirectory;
-    std::unique_ptr<GameSession> session;
-};
+using OwnGameTest = OwnGameFixture;
 
 TEST_F(OwnGameTest, APreparedSaveHoldsItsCoinsBoostsAndLives) {
     PreparedSave save;

@@ -1,6 +1,8 @@
 #include "BakedContent.h"
 #include "GameSession.h"
+#include "OffscreenPictures.h"
 #include "SaveWriter.h"
+#include "ScratchFolder.h"
 #include "Screens.h"
 #include "engine/content/Record.h"
 #include "master/shell/popups/PopupType.h"
@@ -13,38 +15,18 @@
 #include <boost/mp11/algorithm.hpp>
 #include <cstdlib>
 
-#include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace quillmoor::playtest {
 namespace {
-
-/// The share of pixels that differ between two pictures of one size.
-double ChangedShare(const quill::Image& a, const quill::Image& b) {
-    std::size_t changed = 0;
-    const std::size_t pixels = a.pixels.size() / 4;
-    for (std::size_t pixel = 0; pixel < pixels; ++pixel) {
-        for (std::size_t channel = 0; channel < 3; ++channel) {
-            const int difference = static_cast<int>(a.pixels[pixel * 4 + channel]) -
-                                   static_cast<int>(b.pixels[pixel * 4 + channel]);
-            if (std::abs(difference) > 24) {
-                ++changed;
-                break;
-            }
-        }
-    }
-    return pixels == 0 ? 0.0 : static_cast<double>(changed) / static_cast<double>(pixels);
-}
 
 TEST(ScreensTest, EveryPopupAndSceneIsDrawnOverWhatLiesBeneathIt) {
     const std::optional<std::filesystem::path> baked = BakedContent();
     if (!baked) {
         GTEST_SKIP() << "QUILL_CONTENT_DIR names no baked content";
     }
-    const std::filesystem::path root =
-        std::filesystem::temp_directory_path() / fmt::format("quill-screens-tests-{}", ::getpid());
-    std::filesystem::remove_all(root);
+    const ScratchFolder scratch{"screens-tests"};
+    const std::filesystem::path& root = scratch.Path();
     std::filesystem::create_directories(root / "data");
     WriteSave(root / "data", ScreensSave(quill::HeadlessSettings{}.calendarStart));
 
@@ -106,7 +88,6 @@ TEST(ScreensTest, EveryPopupAndSceneIsDrawnOverWhatLiesBeneathIt) {
     }
     EXPECT_GT(ChangedShare(load("LostLevelPopup"), load("LostLevelPopup-StuckBubble")), 0.0)
         << "the two ways of losing read the same";
-    std::filesystem::remove_all(root);
 }
 
 } // namespace
