@@ -5,6 +5,7 @@
 #include "GameSession.h"
 #include "JsonLines.h"
 #include "LevelAttempt.h"
+#include "LevelLoads.h"
 #include "Monkey.h"
 #include "Players.h"
 #include "RobustKills.h"
@@ -12,6 +13,7 @@
 #include "RobustStorage.h"
 #include "SaveWriter.h"
 #include "Screens.h"
+#include "SoakMoves.h"
 #include "engine/content/Record.h"
 
 #include <CLI/CLI.hpp>
@@ -528,6 +530,48 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     fullDisk->add_option("--full-games", fullGames, "Games started on the full disk")
         ->check(CLI::PositiveNumber);
+    CLI::App* moves = app.add_subcommand(
+        "moves",
+        "Plays shipped and random levels in lanes of child processes, checking the board after every move");
+    MovesSoakSettings movesSettings;
+    std::optional<int> movesLevel;
+    std::filesystem::path movesLevelFile;
+    std::optional<int> movesLane;
+    LanePlace movesFrom;
+    moves->add_option("--moves", movesSettings.moves, "Moves in all")->check(CLI::PositiveNumber);
+    moves->add_option("--lanes", movesSettings.lanes, "Child processes side by side")
+        ->check(CLI::PositiveNumber);
+    moves
+        ->add_option("--frame-ms", movesSettings.frameMs,
+                     "Frame steps the levels go round, such as 10,16,33,50")
+        ->delimiter(',')
+        ->check(CLI::Range(1, 50));
+    std::optional<int> movesWallMinutes;
+    moves->add_option("--wall-minutes", movesWallMinutes, "Stops the lanes after this much wall time")
+        ->check(CLI::PositiveNumber);
+    moves->add_option("--levels-per-game", movesSettings.levelsPerGame, "Levels a game plays before the next")
+        ->check(CLI::PositiveNumber);
+    moves->add_option("--out", movesSettings.folder, "Folder for the lanes' output and failed random levels");
+    moves->add_option("--level", movesLevel, "Plays this shipped level once, with --seed and --frame-ms")
+        ->check(CLI::PositiveNumber);
+    moves->add_option("--level-file", movesLevelFile,
+                      "Plays this random level once, with --seed and --frame-ms");
+    moves->add_option("--lane", movesLane, "Plays one lane in this process")->group("");
+    moves->add_option("--first-chunk", movesFrom.chunk, "The lane's first game")->group("");
+    moves->add_option("--first-position", movesFrom.position, "The first level's place in it")->group("");
+    moves->add_option("--last-position", movesFrom.lastPosition, "Stops after this place of it")->group("");
+    CLI::App* levelLoads = app.add_subcommand(
+        "level-loads", "Loads levels one after another in one game and fails when memory grows");
+    LevelLoadsSettings loadsSettings;
+    std::string loadsDraw;
+    levelLoads->add_option("--loads", loadsSettings.loads, "Level loads")->check(CLI::PositiveNumber);
+    levelLoads->add_option("--first-level", loadsSettings.firstLevel, "First level loaded")
+        ->check(CLI::PositiveNumber);
+    levelLoads
+        ->add_option("--last-level", loadsSettings.lastLevel, "Last level loaded before the first again")
+        ->check(CLI::PositiveNumber);
+    levelLoads->add_option("--draw", loadsDraw, "Draws each load with OpenGL ES 3 offscreen at WxH")
+        ->check(WindowSizeCheck);
     CLI11_PARSE(app, argc, argv);
 
     if (!std::filesystem::is_directory(options.content)) {
@@ -610,6 +654,44 @@ int main(int argc, char** argv) {
         killsSettings.folder = std::filesystem::absolute(killsSettings.folder);
         killsSettings.seed = options.seed;
         return RunKillsCommand(killsSettings);
+    }
+    if (moves->parsed()) {
+        movesSettings.program = std::filesystem::canonical("/proc/self/exe");
+        movesSettings.content = options.content;
+        movesSettings.seed = options.seed;
+        if (movesWallMinutes) {
+            movesSettings.wallLimit = std::chrono::minutes{*movesWallMinutes};
+        }
+        movesSettings.folder = std::filesystem::absolute(
+            movesSettings.folder.empty() ? std::filesystem::path{"soak-moves"} : movesSettings.folder);
+        try {
+            if (movesLevel || !movesLevelFile.empty()) {
+                return ReplaySoakLevel(options.content, movesLevel, movesLevelFile, options.seed,
+                                       options.frameMs);
+            }
+            if (movesLane) {
+                PlayMovesLane(movesSettings, *movesLane, movesFrom);
+                return 0;
+            }
+            return PrintMovesSoak(RunMovesSoak(movesSettings));
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "playtest: {}\n", error.what());
+            return 1;
+        }
+    }
+    if (levelLoads->parsed()) {
+        loadsSettings.content = options.content;
+        loadsSettings.seed = options.seed;
+        loadsSettings.frameMs = options.frameMs;
+        if (!loadsDraw.empty()) {
+            loadsSettings.drawSize = WindowSize(loadsDraw);
+        }
+        try {
+            return RunLevelLoadsCommand(loadsSettings);
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "playtest: {}\n", error.what());
+            return 1;
+        }
     }
     if (campaign->parsed()) {
         try {
