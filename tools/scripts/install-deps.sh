@@ -23,7 +23,14 @@ if ! command -v apt-get >/dev/null 2>&1; then
 fi
 
 sudo=""
-if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+if [ "$(id -u)" -ne 0 ]; then
+  # A minimal Debian has no sudo: say what root has to install instead of failing on a missing command.
+  if ! command -v sudo >/dev/null 2>&1; then
+    echo "sudo is not installed. As root, run: apt-get install ${missing[*]}" >&2
+    exit 1
+  fi
+  sudo="sudo"
+fi
 echo "Installing: ${missing[*]}"
 $sudo apt-get update -qq
 $sudo env DEBIAN_FRONTEND=noninteractive apt-get satisfy -y -qq --no-remove "${missing[@]}"
