@@ -1,5 +1,6 @@
 #include "BakedContent.h"
 #include "LevelLoads.h"
+#include "OffscreenPictures.h"
 #include "SoakLevels.h"
 #include "SoakMoves.h"
 #include "core/LevelsDataContainer.h"
@@ -204,6 +205,7 @@ TEST_F(SoakRunTest, TwentyLevelLoadsGoInAndOutThroughThePopupsAndMemoryStaysFlat
         settings.lastLevel = 5;
         if (drawn) {
             settings.drawSize = glm::ivec2{270, 480};
+            PinGlDriver();
         }
         std::vector<int> levels;
         LevelLoadsReport report;
