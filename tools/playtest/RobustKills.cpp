@@ -1,25 +1,21 @@
 #include "RobustKills.h"
 
+#include "ChildProcess.h"
 #include "RobustSave.h"
 #include "SaveWriter.h"
 #include "platform/HeadlessPlatform.h"
 
 #include <array>
 #include <chrono>
-#include <csignal>
 #include <fstream>
 #include <mutex>
 #include <random>
 #include <stdexcept>
 #include <thread>
 
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ; // NOLINT: the child inherits the tool's environment
 
 namespace quillmoor::playtest {
 
@@ -42,69 +38,6 @@ std::uint64_t SplitMix(std::uint64_t value) {
     value = (value ^ (value >> 30U)) * 0xBF58476D1CE4E5B9ULL;
     value = (value ^ (value >> 27U)) * 0x94D049BB133111EBULL;
     return (value ^ (value >> 31U)) & ((std::uint64_t{1} << 53U) - 1U);
-}
-
-/// A running `campaign` child with its output going to a file.
-class Child {
-public:
-    Child(const std::vector<std::string>& arguments, const std::filesystem::path& output) {
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-        std::vector<char*> argv;
-        argv.reserve(arguments.size() + 1);
-        for (const std::string& argument : arguments) {
-            argv.push_back(const_cast<char*>(argument.c_str())); // NOLINT: posix_spawn's signature
-        }
-        argv.push_back(nullptr);
-        const int failed = posix_spawn(&_pid, argv[0], &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        if (failed != 0) {
-            throw std::runtime_error(fmt::format("cannot start {}: error {}", arguments[0], failed));
-        }
-    }
-    ~Child() {
-        if (!_status) {
-            ::kill(_pid, SIGKILL);
-            Wait();
-        }
-    }
-    Child(const Child&) = delete;
-    Child& operator=(const Child&) = delete;
-
-    /// The wait status once it has ended.
-    std::optional<int> Poll() {
-        if (!_status) {
-            int status = 0;
-            if (::waitpid(_pid, &status, WNOHANG) == _pid) {
-                _status = status;
-            }
-        }
-        return _status;
-    }
-    int Wait() {
-        int status = 0;
-        ::waitpid(_pid, &status, 0);
-        _status = status;
-        return status;
-    }
-    void Kill() {
-        ::kill(_pid, SIGKILL);
-        Wait();
-    }
-
-private:
-    pid_t _pid = 0;
-    std::optional<int> _status;
-};
-
-std::string StatusText(int status) {
-    if (WIFSIGNALED(status)) {
-        return fmt::format("killed by signal {}", WTERMSIG(status));
-    }
-    return fmt::format("exited with {}", WEXITSTATUS(status));
 }
 
 std::string Tail(const std::filesystem::path& file) {
@@ -162,7 +95,7 @@ public:
         std::filesystem::copy(Data(), before, std::filesystem::copy_options::recursive);
 
         const std::filesystem::path output = _root / "child.log";
-        Child child{Arguments(seed), output};
+        ChildProcess child{Arguments(seed), output};
         const auto killAt = std::chrono::steady_clock::now() + std::chrono::milliseconds{delayMs};
         std::optional<int> ended;
         while (!(ended = child.Poll()) && std::chrono::steady_clock::now() < killAt) {
@@ -209,7 +142,7 @@ public:
         std::vector<std::string> arguments = Arguments(_settings.seed);
         arguments.emplace_back("--levels-limit");
         arguments.push_back(std::to_string(start.levelNumber));
-        Child child{arguments, output};
+        ChildProcess child{arguments, output};
         const auto limit = std::chrono::steady_clock::now() + RESUME_LIMIT;
         std::optional<int> ended;
         while (!(ended = child.Poll()) && std::chrono::steady_clock::now() < limit) {

@@ -3,6 +3,7 @@
 #include "Aims.h"
 #include "BoardInspector.h"
 #include "CampaignHands.h"
+#include "ChildProcess.h"
 #include "GameSession.h"
 #include "JsonLines.h"
 #include "SaveWriter.h"
@@ -20,7 +21,6 @@
 #include "master/shell/scenes/IScenesLoadManager.h"
 
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <mutex>
@@ -28,14 +28,10 @@
 #include <sstream>
 #include <thread>
 
-#include <fcntl.h>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ; // NOLINT: the children inherit the tool's environment
 
 namespace quillmoor::playtest {
 
@@ -535,63 +531,6 @@ void PlayMovesLane(const MovesSoakSettings& settings, int lane, const LanePlace&
 
 namespace {
 
-/// A lane child with its output going to a file.
-class LaneChild {
-public:
-    LaneChild(const std::vector<std::string>& arguments, const std::filesystem::path& output) {
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-        std::vector<char*> argv;
-        for (const std::string& argument : arguments) {
-            argv.push_back(const_cast<char*>(argument.c_str())); // NOLINT: posix_spawn's signature
-        }
-        argv.push_back(nullptr);
-        const int failed = posix_spawn(&_pid, argv[0], &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        if (failed != 0) {
-            throw std::runtime_error(fmt::format("cannot start {}: error {}", arguments[0], failed));
-        }
-    }
-    ~LaneChild() {
-        if (!_status) {
-            ::kill(_pid, SIGKILL);
-            Wait();
-        }
-    }
-    LaneChild(const LaneChild&) = delete;
-    LaneChild& operator=(const LaneChild&) = delete;
-
-    std::optional<int> Poll() {
-        int status = 0;
-        if (!_status && ::waitpid(_pid, &status, WNOHANG) == _pid) {
-            _status = status;
-        }
-        return _status;
-    }
-    int Wait() {
-        int status = 0;
-        ::waitpid(_pid, &status, 0);
-        _status = status;
-        return status;
-    }
-    void Kill() {
-        ::kill(_pid, SIGKILL);
-        Wait();
-    }
-
-private:
-    pid_t _pid = 0;
-    std::optional<int> _status;
-};
-
-std::string StatusText(int status) {
-    return WIFSIGNALED(status) ? fmt::format("was killed by signal {}", WTERMSIG(status))
-                               : fmt::format("exited with {}", WEXITSTATUS(status));
-}
-
 const std::string* TextField(const quill::DataValue& line, std::string_view key) {
     const quill::DataValue* value = line.Find(key);
     return value != nullptr && value->IsString() ? &value->AsString() : nullptr;
@@ -704,7 +643,7 @@ MovesSoakReport RunMovesSoak(const MovesSoakSettings& settings) {
             std::string silence;
             bool outOfTime = false;
             try {
-                LaneChild process{arguments, output};
+                ChildProcess process{arguments, output};
                 auto lastGrowth = std::chrono::steady_clock::now();
                 std::uintmax_t lastSize = 0;
                 while (!(status = process.Poll())) {

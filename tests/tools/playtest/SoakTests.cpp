@@ -1,6 +1,7 @@
 #include "BakedContent.h"
 #include "LevelLoads.h"
 #include "OffscreenPictures.h"
+#include "ScratchFolder.h"
 #include "SoakLevels.h"
 #include "SoakMoves.h"
 #include "core/LevelsDataContainer.h"
@@ -13,30 +14,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace quillmoor::playtest {
 namespace {
-
-/// A folder of this test's own, removed at its end.
-class TestFolder {
-public:
-    explicit TestFolder(const std::string& name)
-        : _path(std::filesystem::temp_directory_path() / fmt::format("{}-{}", name, ::getpid())) {
-        std::filesystem::remove_all(_path);
-        std::filesystem::create_directories(_path);
-    }
-    ~TestFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-    TestFolder(const TestFolder&) = delete;
-    TestFolder& operator=(const TestFolder&) = delete;
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
 
 TEST(RandomLevelMakerTest, DrawsEveryKindOfCellMissionAndPowerAndRepeatsFromItsSeed) {
     constexpr int LEVELS = 300;
@@ -85,7 +65,7 @@ TEST(RandomLevelMakerTest, TheGameFindsTheSwappedLevelAndTheBakedOnesAroundIt) {
     if (!baked) {
         GTEST_SKIP() << "QUILL_CONTENT_DIR names no baked content";
     }
-    const TestFolder folder{"soak-content"};
+    const ScratchFolder folder{"soak-content"};
     const RandomLevel drawn = RandomLevelMaker{3}.Next(12);
     MakeContentWithLevels(*baked, folder.Path() / "content", {drawn.data});
     MakeContentWithLevels(*baked, folder.Path() / "content", {drawn.data});
@@ -103,7 +83,8 @@ TEST(LevelLoadsTest, MemoryIsFlatUnlessTheLoadsAfterTheWarmUpGrowBeyondTheirNois
     const auto series = [](int count, double warmUpMb, double perLoadMb, double noiseMb) {
         std::vector<double> readings;
         for (int i = 0; i < count; ++i) {
-            const double warm = i < count / 4 ? warmUpMb * i / (count / 4) : warmUpMb;
+            const int warmUpLoads = count / 4;
+            const double warm = i < warmUpLoads ? warmUpMb * i / static_cast<double>(warmUpLoads) : warmUpMb;
             const double wobble = (i % 3 == 0 ? 1.0 : i % 3 == 1 ? -1.0 : 0.0) * noiseMb;
             readings.push_back(100.0 + warm + perLoadMb * i + wobble);
         }
@@ -149,7 +130,7 @@ TEST_F(SoakRunTest, LanesPlayShippedAndRandomLevelsAtEveryFrameStepWithoutAFault
     if (!std::filesystem::exists(program)) {
         GTEST_SKIP() << "no playtest program at " << program;
     }
-    const TestFolder folder{"soak-moves"};
+    const ScratchFolder folder{"soak-moves"};
     MovesSoakSettings settings;
     settings.program = program;
     settings.content = content;
@@ -172,7 +153,7 @@ TEST_F(SoakRunTest, LanesPlayShippedAndRandomLevelsAtEveryFrameStepWithoutAFault
 }
 
 TEST_F(SoakRunTest, AChildThatCrashesIsAFailureAtTheLevelItStartedWithItsRepeatCommand) {
-    const TestFolder folder{"soak-crash"};
+    const ScratchFolder folder{"soak-crash"};
     // Stands in for the tool: starts its level and crashes, as a fault in the game would.
     const std::filesystem::path fake = folder.Path() / "crashing-playtest";
     std::ofstream{fake} << "#!/bin/sh\n"
