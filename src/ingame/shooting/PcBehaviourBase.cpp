@@ -61,6 +61,12 @@ void PcBehaviourBase::Shoot() {
         result.ValidationResults == ShotValidationResults::NONE) {
         return;
     }
+    if (_preShotBubble->StateData().ActivePowerUp == quillmoor::PcType::NONE) {
+        // The move's board loop may start filling an empty cell at once; the one this bubble lands in is
+        // kept for it, as a falling bubble keeps its own.
+        _landingCell = result.FixedTargetIndex;
+        _cellsActionsService->MarkTarget(_preShotBubble->StateData(), *_landingCell);
+    }
     // The move is counted and its flags are up before the bubble leaves the barrel.
     (void)_userMoveCommandFactory->Create()->SetMoveBubble(&_preShotBubble->StateData()).Execute();
     (void)_scope.Run(ShootBubbleInternal(std::move(result)));
@@ -102,6 +108,9 @@ quill::Task<> PcBehaviourBase::ShootBubbleAsync(std::optional<CalculateShotTarge
 
 void PcBehaviourBase::OnFinishShoot() {
     BubbleViewBase* const bubble = _postShotBubble;
+    if (_landingCell) {
+        _cellsActionsService->ReleaseTarget(bubble->StateData(), *std::exchange(_landingCell, std::nullopt));
+    }
     _bubblesLifeCycleManager->SetBubbleLifeCycle(bubble, BubbleLifeCycleType::BOARD);
     _fallingBubblesActionsService->StopBubbleFromMove(*bubble);
     _fallingBubblesActionsService->StickUserMoveBubble(*bubble);

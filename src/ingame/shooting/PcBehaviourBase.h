@@ -118,6 +118,8 @@ private:
     BubbleViewBase* _preShotBubble = nullptr; // pooled views live as long as the scene
     BubbleViewBase* _nextBubble = nullptr;
     BubbleViewBase* _postShotBubble = nullptr;
+    /// The cell a normal shot in flight has reserved for itself.
+    std::optional<BoardIndex> _landingCell;
     bool _isDuringShot = false;
     bool _isDuringBubbleSwitching = false;
     bool _isDuringNextBubblesCreation = false;

@@ -3,6 +3,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "ingame/board/cells/ICellsDataProvider.h"
 #include "ingame/level/moves/IMovesCounter.h"
+#include "ingame/level/moves/IUserMovesDataProvider.h"
 #include "ingame/shooting/BubblesColorsViewSettings.h"
 #include "ingame/shooting/IPcShootingBehavioursProvider.h"
 #include "ingame/shooting/IShotCalculationService.h"
@@ -192,6 +193,31 @@ TEST_F(ShooterTest, PressDragAndReleaseShootsIntoTheCellOfTheGhost) {
     EXPECT_TRUE(RunUntil([this] { return Shooter().IsReadyToShot(); }));
     EXPECT_EQ(Get<IUserShooterDataProvider>().ReadonlyGivenUserShooterColors().size(),
               static_cast<std::size_t>(colorsGiven + 1));
+    EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
+}
+
+TEST_F(ShooterTest, AShotIntoAHoleKeepsTheCellFromTheBubbleThatFallsTowardIt) {
+    // The hole at (2, 2) under a portal's bubble: gravity, which the shot's move starts, would drop that
+    // bubble into the very cell the shot is flying to.
+    LoadAndStart("^B ^Y ^B ^Y ^B\n"
+                 ".Y .B .- .B .Y\n"
+                 "_- _- _- _- _-\n"
+                 "_- s- s- s- _-\n");
+    constexpr BoardIndex hole{2, 2};
+    ASSERT_EQ(AimedPath(CellCenter(hole)).FixedTargetIndex, hole);
+    BubbleStateData* const shot = Shooter().PreShotBubble();
+    PointerAt(quill::InputEventType::PointerDown, CellCenter(hole));
+    PointerAt(quill::InputEventType::PointerUp, CellCenter(hole));
+    ASSERT_TRUE(RunUntil(
+        [this] { return Shooter().IsReadyToShot() && !Get<IUserMovesDataProvider>().IsDuringMove(); }));
+
+    EXPECT_EQ(Cells().GetBubbleState(hole), shot);
+    for (const BubbleStateData* bubble :
+         Cells().GetBubblesStates([](const BubbleStateData&) { return true; })) {
+        const BoardIndex at = Cells().GetBubbleIndex(*bubble);
+        EXPECT_EQ(Cells().GetBubbleState(at), bubble) << "a second bubble in " << at.ToString();
+        EXPECT_EQ(Cells().GetCell(at)->ComingBubble, nullptr) << "a reservation left on " << at.ToString();
+    }
     EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
 }
 
