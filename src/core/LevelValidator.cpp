@@ -184,7 +184,9 @@ void LevelValidator::CheckLevel(const LevelData& level, std::string_view fileNam
         }
     }
     if (colors.size() < MIN_ALLOWED_COLORS) {
-        fail(fmt::format("allows fewer than {} colours", MIN_ALLOWED_COLORS));
+        fail(fmt::format("allows {} colours; a level needs at least {}, or the bubbles that fall in keep "
+                         "completing matches",
+                         colors.size(), MIN_ALLOWED_COLORS));
     }
     CheckMissions(level, fileName);
 }

@@ -19,7 +19,9 @@ public:
     static constexpr double MAX_GRID_DIAGONAL_CELLS = 23.0;
     /// The mission panel's places for missions other than `EXPLODE_ANY`.
     static constexpr std::size_t MAX_SHOWN_MISSIONS = 3;
-    static constexpr std::size_t MIN_ALLOWED_COLORS = 2;
+    /// With fewer colours the portals' refills keep completing matches, and a chain reaction can go on
+    /// for minutes.
+    static constexpr std::size_t MIN_ALLOWED_COLORS = 4;
 
     /// Checks one level on its own.
     static void CheckLevel(const LevelData& level, std::string_view fileName);

@@ -20,7 +20,7 @@ constexpr std::string_view COLOR_LETTERS = "GPBYVO";
 /// The colours' names in missions, in the order of their letters.
 constexpr std::array<std::string_view, 6> COLOR_NAMES{"GREEN", "PINK", "BLUE", "YELLOW", "PURPLE", "ORANGE"};
 constexpr int SHOOTER_ROWS = 3;
-constexpr int MIN_COLORS = 3;
+constexpr int MIN_COLORS = static_cast<int>(LevelValidator::MIN_ALLOWED_COLORS);
 /// The shooter's area is this many columns either side of the middle one.
 constexpr int SHOOTER_HALF_WIDTH = 1;
 constexpr double TOP_PORTAL_CHANCE = 0.85;
@@ -46,8 +46,6 @@ std::string RandomLevelMaker::Draw(int levelNumber) {
     const int rows = fillRows + gapRows + SHOOTER_ROWS;
     std::string letters{COLOR_LETTERS};
     std::shuffle(letters.begin(), letters.end(), _random);
-    // Two colours refill into matches again and again, so that a chain can outlast any bound; the shipped
-    // levels use five or six.
     const std::string colors = letters.substr(0, static_cast<std::size_t>(Between(MIN_COLORS, 6)));
     const auto anyColor = [&] {
         return colors[static_cast<std::size_t>(Between(0, int(colors.size()) - 1))];

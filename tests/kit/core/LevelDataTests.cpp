@@ -53,7 +53,7 @@ protected:
     static std::string Level(int number) {
         return R"({"levelNumber": )" + std::to_string(number) +
                R"(, "Pc": "FIRE", "gridSize": {"x": 1, "y": 2},
-          "AllowedBubbleColors": ["PINK", "BLUE"],
+          "AllowedBubbleColors": ["PINK", "BLUE", "GREEN", "YELLOW"],
           "mission": {"movesCount": 5, "missionElements": [{"type": "EXPLODE_ANY", "color": "NA", "amount": 1}]},
           "boardCellsStates": [{"BoardIndex": {"x": 0, "y": 0}, "IsAssignedToPc": true},
                                {"BoardIndex": {"x": 0, "y": 1}, "InsertorCell": true, "FillCell": true}]})";

@@ -16,7 +16,7 @@ namespace quillmoor {
 namespace {
 
 // A playable board: portals on top, a leafs cell fed from straight above, the shooter below.
-constexpr const char* HEADER = "level: 4\npc: FIRE\ncolors: G P B\nmoves: 9\n";
+constexpr const char* HEADER = "level: 4\npc: FIRE\ncolors: G P B Y\nmoves: 9\n";
 constexpr const char* MISSIONS = "mission: EXPLODE_COLOR PINK 5\nmission: EXPLODE_KEY_BUBBLE 1\n";
 constexpr const char* GRID = "grid:\n"
                              "^- ^- ^- ^-\n"
@@ -143,8 +143,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "bad.level: cell (0, 3): is a portal on a hover cell"},
         RefusalCase{"PortalUnderAFillCell", Replace(Level(), ".G lP .B .K", ".G lP ^B .K"), Unchanged,
                     "bad.level: cell (2, 2): is a portal under a fill cell"},
-        RefusalCase{"OneColour", Replace(Level(), "colors: G P B", "colors: P"), Unchanged,
-                    "bad.level: allows fewer than 2 colours"},
+        RefusalCase{"ThreeColours", Replace(Level(), "colors: G P B Y", "colors: P G B"), Unchanged,
+                    "bad.level: allows 3 colours; a level needs at least 4, or the bubbles that fall in "
+                    "keep completing matches"},
         RefusalCase{"NoMission", Level(HEADER, ""), Unchanged,
                     "bad.level: has no mission; the panel needs at least one"},
         RefusalCase{"FourMissions",
@@ -154,9 +155,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"ExplodeAnyBesideAnother",
                     Level(HEADER, "mission: EXPLODE_KEY_BUBBLE 1\nmission: EXPLODE_ANY 30\n"), Unchanged,
                     "bad.level: mission 2 (EXPLODE_ANY) is shown only alone, and the level has 2 missions"},
-        RefusalCase{"ColourMissionOfAColourNotAllowed", Level(HEADER, "mission: EXPLODE_COLOR YELLOW 5\n"),
+        RefusalCase{"ColourMissionOfAColourNotAllowed", Level(HEADER, "mission: EXPLODE_COLOR ORANGE 5\n"),
                     Unchanged,
-                    "bad.level: mission 1 (EXPLODE_COLOR YELLOW) names a colour the level does not allow"},
+                    "bad.level: mission 1 (EXPLODE_COLOR ORANGE) names a colour the level does not allow"},
         RefusalCase{"AmountZero", Level(HEADER, "mission: EXPLODE_ANY 0\n"), Unchanged,
                     "bad.level: mission 1 (EXPLODE_ANY) asks for 0; an amount must be above 0"},
         RefusalCase{"LeafsMissionWithoutLeafsCells",

@@ -34,8 +34,9 @@ constexpr std::string_view SPRITES_JSON = R"({
   "_atlas": { "pixelsPerUnit": 50, "mipmaps": false },
   "icons/blue": { "pivot": [0.25, 0.75], "border": [2, 3, 4, 5], "scale": 2, "pixelsPerUnit": 64 }
 })";
-constexpr std::string_view LEVEL_TEXT = "level: 1\npc: FIRE\ncolors: G B\nmoves: 5\nmission: EXPLODE_ANY 3\n"
-                                        "grid:\n^- ^-\n.G .B\n_- s-\n";
+constexpr std::string_view LEVEL_TEXT =
+    "level: 1\npc: FIRE\ncolors: G B P Y\nmoves: 5\nmission: EXPLODE_ANY 3\n"
+    "grid:\n^- ^-\n.G .B\n_- s-\n";
 
 std::string ReadFile(const fs::path& file) {
     std::ifstream in{file, std::ios::binary};

@@ -24,7 +24,7 @@ using Json = nlohmann::json;
 constexpr std::string_view SMALL_LEVEL = "level: 7\n"
                                          "difficulty: HIGH\n"
                                          "pc: MISSILE\n"
-                                         "colors: G B\n"
+                                         "colors: G B P Y\n"
                                          "moves: 15\n"
                                          "mission: EXPLODE_COLOR BLUE 4\n"
                                          "mission: EXPLODE_KEY_BUBBLE 1\n"
@@ -83,7 +83,7 @@ TEST_F(LevelBakerTest, StoresTheRecordUnderItsFieldNames) {
     EXPECT_EQ(stored["difficulty"], "HIGH");
     EXPECT_EQ(stored["Pc"], "MISSILE");
     EXPECT_EQ(stored["gridSize"], Json::parse(R"({"x": 2, "y": 3})"));
-    EXPECT_EQ(stored["AllowedBubbleColors"], Json::parse(R"(["GREEN", "BLUE"])"));
+    EXPECT_EQ(stored["AllowedBubbleColors"], Json::parse(R"(["GREEN", "BLUE", "PINK", "YELLOW"])"));
     EXPECT_EQ(stored["mission"], Json::parse(R"({"movesCount": 15, "isInfinityMoves": false,
         "missionElements": [{"type": "EXPLODE_COLOR", "color": "BLUE", "amount": 4},
                             {"type": "EXPLODE_KEY_BUBBLE", "color": "NA", "amount": 1}]})"));

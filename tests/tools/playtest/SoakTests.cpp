@@ -54,7 +54,7 @@ TEST(RandomLevelMakerTest, DrawsEveryKindOfCellMissionAndPowerAndRepeatsFromItsS
     for (const char* wanted :
          {"cell NORMAL", "cell LEAFS_HOVER", "cell PAINT_HOVER", "a portal below the top row", "out of board",
           "a key", "mission EXPLODE_COLOR", "mission EXPLODE_KEY_BUBBLE", "mission EXPLODE_ANY",
-          "mission COLLECT_LEAFS", "pc FIRE", "pc MISSILE", "pc COLOR_DESTROYER", "3 colours", "6 colours",
+          "mission COLLECT_LEAFS", "pc FIRE", "pc MISSILE", "pc COLOR_DESTROYER", "4 colours", "6 colours",
           "infinite moves"}) {
         EXPECT_TRUE(seen.contains(wanted)) << "no level drew " << wanted;
     }

@@ -15,7 +15,7 @@ using ::testing::HasSubstr;
 // Two blue bubbles beside an open cell that the shooter reaches, a pink and a yellow one elsewhere.
 constexpr const char* LEVEL = R"(level: 1
 pc: FIRE
-colors: B P Y
+colors: B P Y G
 moves: 10
 mission: EXPLODE_COLOR PINK 5
 grid:
