@@ -30,6 +30,7 @@ constexpr double PORTAL_UNDER_GAP_CHANCE = 0.5;
 constexpr double HOVER_CHANCE = 0.05;
 constexpr double OUT_OF_BOARD_CHANCE = 0.3;
 constexpr double KEY_CHANCE = 0.04;
+constexpr double START_HOLE_CHANCE = 0.03;
 constexpr double EXPLODE_ANY_CHANCE = 0.15;
 constexpr double INFINITE_MOVES_CHANCE = 0.03;
 
@@ -56,8 +57,8 @@ std::string RandomLevelMaker::Draw(int levelNumber) {
                                                std::vector<std::string>(static_cast<std::size_t>(columns)));
     int keys = 0;
     int leafCells = 0;
-    // Every fill cell starts with a bubble, as in the shipped levels: play starts on the board as drawn,
-    // before any gravity has run.
+    // Now and then a fill cell starts empty, unlike the shipped levels: gravity first fills it during the
+    // first move, while the shot may be flying into it.
     const auto bubble = [&] {
         if (Chance(KEY_CHANCE)) {
             ++keys;
@@ -88,7 +89,7 @@ std::string RandomLevelMaker::Draw(int levelNumber) {
                 token = ".";
             }
             const bool fill = token != "_" && token != "x";
-            token += fill ? bubble() : '-';
+            token += fill && !Chance(START_HOLE_CHANCE) ? bubble() : '-';
         }
         for (int row = fillRows; row < rows; ++row) {
             const bool shooter =

@@ -35,6 +35,9 @@ TEST(RandomLevelMakerTest, DrawsEveryKindOfCellMissionAndPowerAndRepeatsFromItsS
             if (cell.InsertorCell && cell.BoardIndex.y + 1 < level.data.gridSize.y) {
                 seen.insert("a portal below the top row");
             }
+            if (cell.FillCell && !cell.HoldingBubble) {
+                seen.insert("a fill cell starting empty");
+            }
             if (cell.IsOutOfBoard) {
                 seen.insert("out of board");
             }
@@ -53,9 +56,9 @@ TEST(RandomLevelMakerTest, DrawsEveryKindOfCellMissionAndPowerAndRepeatsFromItsS
     }
     for (const char* wanted :
          {"cell NORMAL", "cell LEAFS_HOVER", "cell PAINT_HOVER", "a portal below the top row", "out of board",
-          "a key", "mission EXPLODE_COLOR", "mission EXPLODE_KEY_BUBBLE", "mission EXPLODE_ANY",
-          "mission COLLECT_LEAFS", "pc FIRE", "pc MISSILE", "pc COLOR_DESTROYER", "4 colours", "6 colours",
-          "infinite moves"}) {
+          "a key", "a fill cell starting empty", "mission EXPLODE_COLOR", "mission EXPLODE_KEY_BUBBLE",
+          "mission EXPLODE_ANY", "mission COLLECT_LEAFS", "pc FIRE", "pc MISSILE", "pc COLOR_DESTROYER",
+          "4 colours", "6 colours", "infinite moves"}) {
         EXPECT_TRUE(seen.contains(wanted)) << "no level drew " << wanted;
     }
 }
