@@ -92,6 +92,11 @@ float ClipCurve::Evaluate(float time) const {
 
 std::shared_ptr<const AnimationClip> AnimationClip::Load(ContentStore& content, std::string_view name) {
     const std::string file = fmt::format("clips/{}.json", name);
+    return content.Decoded<AnimationClip>(file, [&] { return Decode(content, file, name); });
+}
+
+std::shared_ptr<const AnimationClip> AnimationClip::Decode(ContentStore& content, const std::string& file,
+                                                           std::string_view name) {
     const DataPath where{file, {}};
     if (!content.Exists(file)) {
         where.Fail(fmt::format("no such clip (asked for \"{}\")", name));

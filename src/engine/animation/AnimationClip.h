@@ -69,7 +69,8 @@ BOOST_DESCRIBE_STRUCT(ClipData, (), (length, loop, curves, events))
 /// Keyframed curves over a span of time, loaded from "clips/<name>.json" and shared by whoever plays them.
 class AnimationClip {
 public:
-    /// Reads and checks a clip; a malformed one fails naming the file and the field.
+    /// Reads and checks a clip once; later calls share it. A malformed one fails naming the file and the
+    /// field.
     static std::shared_ptr<const AnimationClip> Load(ContentStore& content, std::string_view name);
 
     const std::string& Name() const { return _name; }
@@ -82,6 +83,9 @@ public:
     float LocalTime(double elapsed) const;
 
 private:
+    static std::shared_ptr<const AnimationClip> Decode(ContentStore& content, const std::string& file,
+                                                       std::string_view name);
+
     std::string _name;
     float _length = 0.0f;
     bool _loop = false;

@@ -56,6 +56,11 @@ std::optional<std::size_t> AnimatorController::FindState(std::string_view name) 
 std::shared_ptr<const AnimatorController> AnimatorController::Load(ContentStore& content,
                                                                    std::string_view name) {
     const std::string file = fmt::format("animators/{}.json", name);
+    return content.Decoded<AnimatorController>(file, [&] { return Decode(content, file, name); });
+}
+
+std::shared_ptr<const AnimatorController>
+AnimatorController::Decode(ContentStore& content, const std::string& file, std::string_view name) {
     const DataPath where{file, {}};
     if (!content.Exists(file)) {
         where.Fail(fmt::format("no such animator (asked for \"{}\")", name));

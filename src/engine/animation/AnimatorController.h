@@ -80,6 +80,7 @@ public:
         float duration;
     };
 
+    /// Reads and checks an animator and its clips once; later calls share it.
     static std::shared_ptr<const AnimatorController> Load(ContentStore& content, std::string_view name);
 
     const std::string& Name() const { return _name; }
@@ -92,6 +93,9 @@ public:
     std::optional<std::size_t> FindState(std::string_view name) const;
 
 private:
+    static std::shared_ptr<const AnimatorController> Decode(ContentStore& content, const std::string& file,
+                                                            std::string_view name);
+
     std::string _name;
     std::vector<Parameter> _parameters;
     std::vector<State> _states;

@@ -445,7 +445,10 @@ Node& World::Instantiate(std::string_view templateName, Node* parent, Injector* 
     if (!_content.Exists(file)) {
         where.Fail("no such template");
     }
-    const DataValue data = ResolveTemplates(_content.Read(file), where, 0);
+    // A template is resolved once; the pools instantiate the same few again and again.
+    const std::shared_ptr<const DataValue> data = _content.Decoded<DataValue>(file, [&] {
+        return std::make_shared<const DataValue>(ResolveTemplates(_content.Read(file), where, 0));
+    });
     Node* made = nullptr;
     ++_suppressWake;
     try {
@@ -453,7 +456,7 @@ Node& World::Instantiate(std::string_view templateName, Node* parent, Injector* 
                                    : scene           ? scene->_roots.size()
                                                      : 0;
         try {
-            made = &BuildNode(data, parent, scene, injector, where, nullptr);
+            made = &BuildNode(*data, parent, scene, injector, where, nullptr);
         } catch (...) {
             // Whatever was built before the error goes again, without having woken.
             auto& siblings = parent != nullptr ? parent->_children : scene->_roots;
