@@ -59,40 +59,84 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-DataValue FromJson(const Json& json) {
-    switch (json.type()) {
-    case Json::value_t::null:
-        return {};
-    case Json::value_t::boolean:
-        return DataValue{json.get<bool>()};
-    case Json::value_t::number_integer:
-        return DataValue{json.get<std::int64_t>()};
-    case Json::value_t::number_unsigned:
-        return DataValue{static_cast<std::int64_t>(json.get<std::uint64_t>())};
-    case Json::value_t::number_float:
-        return DataValue{json.get<double>()};
-    case Json::value_t::string:
-        return DataValue{json.get<std::string>()};
-    case Json::value_t::array: {
-        DataValue::Array items;
-        items.reserve(json.size());
-        for (const Json& item : json) {
-            items.push_back(FromJson(item));
+/// Builds the tree straight from the parser's events, without a parsed document in between. A key
+/// written twice keeps its first place and its last value, as a parsed document would.
+class TreeBuilder final : public nlohmann::json_sax<Json> {
+public:
+    explicit TreeBuilder(std::string_view source) : _source(source) {}
+
+    DataValue Take() { return std::move(_root); }
+
+    bool null() override { return Put(DataValue{}); }
+    bool boolean(bool value) override { return Put(DataValue{value}); }
+    bool number_integer(number_integer_t value) override { return Put(DataValue{std::int64_t{value}}); }
+    bool number_unsigned(number_unsigned_t value) override {
+        return Put(DataValue{static_cast<std::int64_t>(value)});
+    }
+    bool number_float(number_float_t value, const string_t&) override { return Put(DataValue{value}); }
+    bool string(string_t& value) override { return Put(DataValue{std::move(value)}); }
+    bool binary(binary_t&) override { return Put(DataValue{}); }
+
+    bool start_object(std::size_t) override {
+        _open.push_back(Put(DataValue::MakeObject()) ? _slot : nullptr);
+        return true;
+    }
+    bool key(string_t& name) override {
+        DataValue::Object& members = _open.back()->AsObject();
+        for (auto& [existing, value] : members) {
+            if (existing == name) {
+                _slot = &value;
+                return true;
+            }
         }
-        return DataValue{std::move(items)};
+        _slot = &members.emplace_back(std::move(name), DataValue{}).second;
+        return true;
     }
-    case Json::value_t::object: {
-        DataValue::Object members;
-        members.reserve(json.size());
-        for (const auto& [key, item] : json.items()) {
-            members.emplace_back(key, FromJson(item));
+    bool end_object() override {
+        _open.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t) override {
+        _open.push_back(Put(DataValue::MakeArray()) ? _slot : nullptr);
+        return true;
+    }
+    bool end_array() override {
+        _open.pop_back();
+        return true;
+    }
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override {
+        if (const auto* syntax = dynamic_cast<const nlohmann::detail::parse_error*>(&error)) {
+            throw ContentError(
+                fmt::format("{}: not valid JSON at byte {}: {}", _source, syntax->byte, syntax->what()));
         }
-        return DataValue{std::move(members)};
+        // A number too large for any numeric type, such as 1e999.
+        throw ContentError(fmt::format("{}: a number out of range: {}", _source, error.what()));
     }
-    default:
-        return {};
+
+private:
+    /// Places a value where the parser stands: the root, the next item of an array, or the member whose
+    /// key came last. `_slot` then points at it.
+    bool Put(DataValue value) {
+        if (_open.empty()) {
+            _root = std::move(value);
+            _slot = &_root;
+        } else if (DataValue* container = _open.back(); container->IsArray()) {
+            container->AsArray().push_back(std::move(value));
+            _slot = &container->AsArray().back();
+        } else {
+            *_slot = std::move(value);
+        }
+        return true;
     }
-}
+
+    std::string_view _source;
+    DataValue _root;
+    /// The objects and arrays being filled, innermost last. A parent's items do not move while a child is
+    /// open, since only the innermost container grows.
+    std::vector<DataValue*> _open;
+    DataValue* _slot = nullptr;
+};
 
 Json ToJson(const DataValue& value) {
     if (value.IsNull()) {
@@ -127,15 +171,9 @@ Json ToJson(const DataValue& value) {
 } // namespace
 
 DataValue ParseData(std::string_view text, std::string_view source) {
-    try {
-        return FromJson(Json::parse(text.begin(), text.end(), nullptr, true, true));
-    } catch (const Json::parse_error& error) {
-        throw ContentError(
-            fmt::format("{}: not valid JSON at byte {}: {}", source, error.byte, error.what()));
-    } catch (const Json::out_of_range& error) {
-        // A number too large for any numeric type, such as 1e999.
-        throw ContentError(fmt::format("{}: a number out of range: {}", source, error.what()));
-    }
+    TreeBuilder builder{source};
+    Json::sax_parse(text.begin(), text.end(), &builder, nlohmann::detail::input_format_t::json, true, true);
+    return builder.Take();
 }
 
 DataValue ReadDataFile(const std::filesystem::path& path) {

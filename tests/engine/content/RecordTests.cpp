@@ -42,6 +42,28 @@ TEST(RecordTest, ReadsAndWritesDescribedRecordsKeepingDefaultsForAbsentFields) {
     EXPECT_EQ(ReadRecord<Basket>(ParseData(R"({"fruit": 3})", "n"), "n").fruit, Fruit::PEAR);
 }
 
+TEST(DataValueTest, ParsingKeepsKeyOrderAndALaterDuplicateReplacesTheValueInTheFirstPlace) {
+    const DataValue data = ParseData(R"(// a comment
+        {"b": 1, "a": {"x": [1, 2.5, "s", null, true, {"deep": [[]]}]}, "b": [3], "big": 18446744073709551615})",
+                                     "d.json");
+    const DataValue::Object& members = data.AsObject();
+    ASSERT_EQ(members.size(), 3u);
+    EXPECT_EQ(members[0].first, "b");
+    EXPECT_EQ(members[0].second, DataValue{DataValue::Array{DataValue{3}}});
+    EXPECT_EQ(members[1].first, "a");
+    const DataValue::Array& x = members[1].second.Find("x")->AsArray();
+    ASSERT_EQ(x.size(), 6u);
+    EXPECT_EQ(x[0], DataValue{1});
+    EXPECT_EQ(x[1], DataValue{2.5});
+    EXPECT_EQ(x[2], DataValue{"s"});
+    EXPECT_TRUE(x[3].IsNull());
+    EXPECT_EQ(x[4], DataValue{true});
+    EXPECT_EQ(x[5], ParseData(R"({"deep": [[]]})", "e"));
+    EXPECT_TRUE(members[2].second.IsInteger());
+    EXPECT_EQ(ParseData("7", "n"), DataValue{7});
+    EXPECT_EQ(PrintData(ParseData(PrintData(data), "again")), PrintData(data));
+}
+
 TEST(RecordTest, ErrorsNameTheFileTheFieldAndWhatWasExpected) {
     struct Case {
         const char* json;
