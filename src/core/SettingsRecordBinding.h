@@ -34,7 +34,7 @@ void CheckSpriteNames(const TRecord& record, const quill::DataPath& where, quill
             if constexpr (std::is_same_v<std::remove_cvref_t<decltype(record.*member.pointer)>,
                                          std::string>) {
                 const std::string& name = record.*member.pointer;
-                if (sprites.Find(name) == nullptr) {
+                if (!sprites.Has(name)) {
                     where.Member(member.name).Fail(fmt::format("names \"{}\", which is no sprite", name));
                 }
             }

@@ -34,18 +34,25 @@ SpriteStore::~SpriteStore() {
     }
 }
 
+bool SpriteStore::Has(std::string_view name) {
+    if (_sprites.contains(name)) {
+        return true;
+    }
+    const std::string atlas{name.substr(0, name.find('/'))};
+    if (_atlases.contains(atlas)) {
+        return false;
+    }
+    LoadAtlas(atlas);
+    return _sprites.contains(name);
+}
+
 const Sprite* SpriteStore::Find(std::string_view name) {
     auto found = _sprites.find(name);
     if (found == _sprites.end()) {
-        const std::string atlas{name.substr(0, name.find('/'))};
-        if (_atlases.contains(atlas)) {
+        if (!Has(name)) {
             return nullptr;
         }
-        LoadAtlas(atlas);
         found = _sprites.find(name);
-        if (found == _sprites.end()) {
-            return nullptr;
-        }
     }
     Page& page = *found->second.page;
     if (!page.tried) {

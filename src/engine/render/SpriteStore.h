@@ -25,6 +25,8 @@ public:
 
     /// The sprite, or null when no atlas has it or its page cannot be read.
     const Sprite* Find(std::string_view name);
+    /// Whether an atlas names the sprite; only the atlas's description is read, none of its pages.
+    bool Has(std::string_view name);
     /// A one-pixel white sprite, for flat rectangles.
     const Sprite& White();
 
