@@ -1,6 +1,6 @@
 #include "BakedContent.h"
-#include "Bench.h"
 #include "OffscreenPictures.h"
+#include "bench/Bench.h"
 #include "platform/desktop/ScopedEnvironment.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "Campaign.h"
 #include "OwnGameFixture.h"
-#include "SaveWriter.h"
 #include "core/InputLockService.h"
+#include "players/Campaign.h"
+#include "session/SaveWriter.h"
 
 #include <algorithm>
 

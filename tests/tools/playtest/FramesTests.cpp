@@ -1,8 +1,8 @@
 #include "BakedContent.h"
-#include "ContactSheet.h"
-#include "Frames.h"
 #include "OffscreenPictures.h"
 #include "ScratchFolder.h"
+#include "pictures/ContactSheet.h"
+#include "pictures/Frames.h"
 #include "platform/desktop/ScopedEnvironment.h"
 #include "platform/desktop/SdlImageCodec.h"
 

@@ -1,8 +1,8 @@
 #include "OwnGameFixture.h"
-#include "RobustKills.h"
-#include "RobustSave.h"
-#include "RobustStorage.h"
 #include "ScratchFolder.h"
+#include "soaks/RobustKills.h"
+#include "soaks/RobustSave.h"
+#include "soaks/RobustStorage.h"
 
 #include <fstream>
 #include <random>

@@ -1,7 +1,7 @@
 #include "BakedContent.h"
-#include "RobustMutate.h"
 #include "ScratchFolder.h"
 #include "engine/content/DataValue.h"
+#include "soaks/RobustMutate.h"
 
 #include <set>
 

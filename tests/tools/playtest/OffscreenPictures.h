@@ -1,8 +1,8 @@
 #pragma once
 
-#include "PictureDisplay.h"
 #include "engine/render/Image.h"
 #include "platform/desktop/PinnedLibraries.h"
+#include "session/PictureDisplay.h"
 
 #include <cstdlib>
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "BakedContent.h"
-#include "GameSession.h"
 #include "ScratchFolder.h"
+#include "session/GameSession.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,10 +1,5 @@
 #include "BakedContent.h"
-#include "BoardInspector.h"
-#include "GameSession.h"
-#include "Monkey.h"
-#include "MoveTrace.h"
 #include "OwnGameFixture.h"
-#include "SaveWriter.h"
 #include "core/InputLockService.h"
 #include "engine/scene/Scene.h"
 #include "ingame/board/cells/ICellsDataProvider.h"
@@ -13,6 +8,11 @@
 #include "master/playerdata/userstate/LifeUserState.h"
 #include "master/playerdata/userstate/ProgressionUserState.h"
 #include "master/playerdata/userstate/TutorialUserState.h"
+#include "players/BoardInspector.h"
+#include "players/Monkey.h"
+#include "players/MoveTrace.h"
+#include "session/GameSession.h"
+#include "session/SaveWriter.h"
 #include "tutorials/framework/TutorialDataService.h"
 
 #include <fstream>

@@ -1,14 +1,14 @@
 #include "BakedContent.h"
-#include "GameSession.h"
 #include "OffscreenPictures.h"
-#include "SaveWriter.h"
 #include "ScratchFolder.h"
-#include "Screens.h"
 #include "engine/content/Record.h"
 #include "master/shell/popups/PopupType.h"
+#include "pictures/Screens.h"
 #include "platform/desktop/PinnedLibraries.h"
 #include "platform/desktop/ScopedEnvironment.h"
 #include "platform/desktop/SdlImageCodec.h"
+#include "session/GameSession.h"
+#include "session/SaveWriter.h"
 
 #include <algorithm>
 #include <boost/describe/enumerators.hpp>

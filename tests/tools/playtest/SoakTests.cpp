@@ -1,12 +1,12 @@
 #include "BakedContent.h"
-#include "LevelLoads.h"
 #include "OffscreenPictures.h"
 #include "ScratchFolder.h"
-#include "SoakLevels.h"
-#include "SoakMoves.h"
 #include "core/LevelsDataContainer.h"
 #include "engine/content/DataValue.h"
 #include "engine/content/Record.h"
+#include "soaks/LevelLoads.h"
+#include "soaks/SoakLevels.h"
+#include "soaks/SoakMoves.h"
 
 #include <fstream>
 #include <set>
