@@ -223,12 +223,14 @@ private:
     /// Takes a picture every step of game time until `settled` has held, after first failing, for the
     /// tail's pictures; so a game that has not yet started the effect is not taken for one that is done.
     /// `watch` sees every frame in between.
-    std::vector<FilmFrame>
-    Film(Pace pace, const std::function<bool()>& settled, const std::function<void()>& watch = [] {}) {
+    /// Times count from the frame `since`, by default the first picture's.
+    std::vector<FilmFrame> Film(
+        Pace pace, const std::function<bool()>& settled, const std::function<void()>& watch = [] {},
+        std::optional<std::int64_t> since = std::nullopt) {
         std::vector<FilmFrame> frames;
         const int framesPerStep = _session->FramesFor(quill::Milliseconds{pace.stepMs});
         const int frameMs = _settings.frameMs;
-        const std::int64_t start = _session->FrameCount();
+        const std::int64_t start = since.value_or(_session->FrameCount());
         bool busy = false;
         int tail = -1;
         while (static_cast<int>(frames.size()) < pace.maxFrames && tail != 0) {
@@ -582,9 +584,17 @@ private:
         if (!WaitFor(giftShown)) {
             return Fail("the episode's gift did not open after its last level was won");
         }
-        // The box plays on after the popup has opened; nothing tells when it is done, so the sequence
-        // ends only at its length.
-        return Film(PACE, [] { return false; });
+        // The box plays on after the popup has opened; nothing tells when it is done, so its part ends
+        // only at its length. Then "Collect", and the rewards fly to the bars above every popup.
+        const std::int64_t start = _session->FrameCount();
+        std::vector<FilmFrame> frames = Film(PACE, [] { return false; }, [] {}, start);
+        if (!WaitFor([&hands] { return hands.AnswerPopup(PopupType::GiftPopup); })) {
+            return Fail("the gift popup took no tap on collect");
+        }
+        constexpr Pace FLIGHT_PACE{80, 28};
+        std::vector<FilmFrame> flight = Film(FLIGHT_PACE, [] { return false; }, [] {}, start);
+        frames.insert(frames.end(), flight.begin(), flight.end());
+        return frames;
     }
 
     const FramesSettings& _settings;
