@@ -18,6 +18,12 @@ Engine::Engine(PlatformPorts ports, EngineOptions options, Log& log)
     _screen.ChooseShape(_ports.display.DrawableSize(), _ports.display.SafeArea(),
                         _ports.display.PixelDensity());
     _sprites = std::make_unique<SpriteStore>(_content, _ports.display, _ports.images, _log);
+    const auto fitSprites = [this] {
+        const glm::ivec4 viewport = _screen.Viewport();
+        _sprites->FitToCanvas({viewport.z, viewport.w});
+    };
+    fitSprites();
+    _spritesFit = _screen.OnResized.connect(fitSprites);
     _text = std::make_unique<GlyphTextEngine>(_ports.fonts, _ports.display, _log);
     _world = std::make_unique<World>(_scheduler, _log, _content, _container);
     _renderSystem = std::make_unique<RenderSystem>(*_world, *_sprites, _screen);

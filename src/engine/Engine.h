@@ -124,6 +124,7 @@ private:
     TweenRunner _tweens{_random, _log};
     Container _container{_log, nullptr, "Engine"};
     std::unique_ptr<SpriteStore> _sprites;
+    Subscription _spritesFit;
     std::unique_ptr<TextEngine> _text;
     std::unique_ptr<AudioClips> _audioClips;
     std::unique_ptr<World> _world;

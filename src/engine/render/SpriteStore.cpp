@@ -107,6 +107,31 @@ void SpriteStore::LoadAtlas(const std::string& atlas) {
     _atlases[atlas] = true;
 }
 
+void SpriteStore::FitToCanvas(glm::ivec2 canvasPixels) {
+    const bool half = static_cast<float>(canvasPixels.x) <= REFERENCE_CANVAS_PIXELS.x / 2.0f &&
+                      static_cast<float>(canvasPixels.y) <= REFERENCE_CANVAS_PIXELS.y / 2.0f;
+    const int skipped = half ? 1 : 0;
+    if (skipped == _skippedLevels) {
+        return;
+    }
+    _skippedLevels = skipped;
+    for (const std::unique_ptr<Page>& page : _pages) {
+        if (page->texture != NO_TEXTURE) {
+            UnloadPage(*page);
+            LoadPage(*page);
+        }
+    }
+}
+
+void SpriteStore::UnloadPage(Page& page) {
+    _display.DestroyTexture(page.texture);
+    std::erase(_textures, page.texture);
+    page.texture = NO_TEXTURE;
+    for (Sprite* sprite : page.sprites) {
+        sprite->texture = NO_TEXTURE;
+    }
+}
+
 void SpriteStore::LoadPage(Page& page) {
     page.tried = true;
     std::optional<Image> image = _codec.Load(_content.PathOf(page.file));
@@ -114,9 +139,16 @@ void SpriteStore::LoadPage(Page& page) {
         _log.Error("Cannot read the atlas page {}", page.file);
         return;
     }
+    // The sprites' rectangles are in the top level's pixels, whichever level is uploaded.
+    const glm::vec2 size{static_cast<float>(image->width), static_cast<float>(image->height)};
+    if (page.mipmaps && _skippedLevels > 0 && !image->mipmaps.empty()) {
+        image->pixels = std::move(image->mipmaps.front());
+        image->mipmaps.erase(image->mipmaps.begin());
+        image->width = PackedImage::LevelSide(image->width, 1);
+        image->height = PackedImage::LevelSide(image->height, 1);
+    }
     page.texture = _display.CreateTexture(*image, page.mipmaps);
     _textures.push_back(page.texture);
-    const glm::vec2 size{static_cast<float>(image->width), static_cast<float>(image->height)};
     for (std::size_t i = 0; i < page.sprites.size(); ++i) {
         const glm::vec4& rect = page.rects[i];
         page.sprites[i]->texture = page.texture;

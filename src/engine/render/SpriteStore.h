@@ -30,6 +30,15 @@ public:
     /// A one-pixel white sprite, for flat rectangles.
     const Sprite& White();
 
+    /// The screen the art is drawn for, in pixels.
+    static constexpr glm::vec2 REFERENCE_CANVAS_PIXELS{1080.0f, 1920.0f};
+    /// Fits the pages to a canvas of this many drawable pixels. On a canvas at most half the reference
+    /// size every sprite is drawn at half its pixels or less, so its page's top level would only be
+    /// sampled down: a page with baked levels is then uploaded from its second level, a quarter of the
+    /// memory and of the upload, with the same look. Pages already uploaded are uploaded again when the
+    /// choice changes.
+    void FitToCanvas(glm::ivec2 canvasPixels);
+
 private:
     struct Page {
         std::string file; // inside the content folder
@@ -45,6 +54,7 @@ private:
     };
 
     void LoadAtlas(const std::string& atlas);
+    void UnloadPage(Page& page);
     void LoadPage(Page& page);
 
     ContentStore& _content;
@@ -52,6 +62,8 @@ private:
     IImageCodec& _codec;
     Log& _log;
     std::map<std::string, Entry, std::less<>> _sprites;
+    /// Baked levels left out at the top of each page: 0 or 1.
+    int _skippedLevels = 0;
     std::map<std::string, bool, std::less<>> _atlases; // read, or failed once
     std::vector<std::unique_ptr<Page>> _pages;
     std::vector<TextureId> _textures;

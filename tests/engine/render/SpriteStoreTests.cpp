@@ -19,12 +19,19 @@ public:
             return std::nullopt;
         }
         const int width = path.filename() == "Two_0.qpx" ? 200 : 100;
-        return Image{.width = width, .height = 50, .pixels = {}, .premultiplied = true};
+        Image image{.width = width, .height = 50, .pixels = {}, .premultiplied = true};
+        if (withLevels) {
+            image.pixels.assign(static_cast<std::size_t>(width) * 50 * 4, 0);
+            image.mipmaps.emplace_back(static_cast<std::size_t>(width / 2) * 25 * 4, 1);
+            image.mipmaps.emplace_back(static_cast<std::size_t>(width / 4) * 12 * 4, 2);
+        }
+        return image;
     }
     bool SavePng(const Image&, const std::filesystem::path&) override { return false; }
 
     std::vector<std::string> loaded;
     std::set<std::string> damaged;
+    bool withLevels = false;
 };
 
 class SpriteStoreTest : public ::testing::Test {
@@ -78,6 +85,32 @@ TEST_F(SpriteStoreTest, APageThatCannotBeReadLosesOnlyItsOwnSpritesAndIsReported
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("art/Two_0.qpx"), std::string::npos) << errors[0];
     EXPECT_NE(store.Find("Two/right"), nullptr);
+}
+
+TEST_F(SpriteStoreTest, OnAHalfSizeCanvasPagesWithLevelsStartFromTheSecondAndAreUploadedWholeWhenItGrows) {
+    codec.withLevels = true;
+    store.FitToCanvas({540, 960});
+    const Sprite* left = store.Find("Two/left");
+    ASSERT_NE(left, nullptr);
+    const TextureId half = left->texture;
+    const Image& uploaded = display.textures.at(half);
+    EXPECT_EQ(glm::ivec2(uploaded.width, uploaded.height), glm::ivec2(100, 25));
+    ASSERT_EQ(uploaded.mipmaps.size(), 1u);
+    EXPECT_EQ(uploaded.pixels.front(), 1) << "the second level's pixels";
+    EXPECT_EQ(left->uv, glm::vec4(0.1f, 0.2f, 0.3f, 0.7f)) << "rectangles count in the top level's pixels";
+
+    store.FitToCanvas({540, 961});
+    EXPECT_FALSE(display.Exists(half));
+    EXPECT_NE(left->texture, half);
+    EXPECT_EQ(display.textures.at(left->texture).width, 200);
+    EXPECT_EQ(left->uv, glm::vec4(0.1f, 0.2f, 0.3f, 0.7f));
+
+    codec.withLevels = false;
+    store.FitToCanvas({270, 480});
+    const Sprite* right = store.Find("Two/right");
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(display.textures.at(right->texture).width, 100) << "a page without levels is uploaded whole";
+    EXPECT_TRUE(errors.empty());
 }
 
 } // namespace
