@@ -16,6 +16,24 @@ namespace {
 constexpr int BYTES_PER_PIXEL = 4;
 constexpr int BITS_PER_PIXEL = 32;
 
+struct DecompressionDeleter {
+    void operator()(ZSTD_DCtx* context) const { ZSTD_freeDCtx(context); }
+};
+
+/// Fills `out` whole from the frame, resuming where the last call stopped; false when the frame ends
+/// first or is damaged.
+bool DecompressInto(ZSTD_DCtx& context, ZSTD_inBuffer& in, std::vector<std::uint8_t>& out) {
+    ZSTD_outBuffer buffer{out.data(), out.size(), 0};
+    while (buffer.pos < buffer.size) {
+        const std::size_t before = in.pos + buffer.pos;
+        const std::size_t result = ZSTD_decompressStream(&context, &buffer, &in);
+        if (ZSTD_isError(result) != 0U || in.pos + buffer.pos == before) {
+            return false;
+        }
+    }
+    return true;
+}
+
 struct SurfaceDeleter {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 };
@@ -60,25 +78,24 @@ std::optional<Image> UnpackImage(const std::string& bytes) {
     if (ZSTD_getFrameContentSize(frame, frameBytes) != total) {
         return std::nullopt;
     }
-    std::vector<std::uint8_t> all(total);
-    const std::size_t size = ZSTD_decompress(all.data(), all.size(), frame, frameBytes);
-    if (ZSTD_isError(size) != 0U || size != all.size()) {
+    // Each level is decompressed straight into its own buffer: a page is megabytes, and a copy of it
+    // costs as much as the decompression.
+    const std::unique_ptr<ZSTD_DCtx, DecompressionDeleter> context{ZSTD_createDCtx()};
+    if (!context) {
         return std::nullopt;
     }
+    ZSTD_inBuffer in{frame, frameBytes, 0};
     Image image{.width = static_cast<int>(width),
                 .height = static_cast<int>(height),
-                .pixels = {},
+                .pixels = std::vector<std::uint8_t>(levelBytes[0]),
                 .premultiplied = true};
-    if (levels == 1) {
-        image.pixels = std::move(all);
-        return image;
+    if (!DecompressInto(*context, in, image.pixels)) {
+        return std::nullopt;
     }
-    auto at = all.begin();
-    image.pixels.assign(at, at + static_cast<std::ptrdiff_t>(levelBytes[0]));
-    at += static_cast<std::ptrdiff_t>(levelBytes[0]);
     for (std::size_t level = 1; level < levelBytes.size(); ++level) {
-        image.mipmaps.emplace_back(at, at + static_cast<std::ptrdiff_t>(levelBytes[level]));
-        at += static_cast<std::ptrdiff_t>(levelBytes[level]);
+        if (!DecompressInto(*context, in, image.mipmaps.emplace_back(levelBytes[level]))) {
+            return std::nullopt;
+        }
     }
     return image;
 }
