@@ -17,7 +17,8 @@ class Log;
 /// has room, another is opened. The display must outlive the atlas.
 class GlyphAtlas {
 public:
-    static constexpr int DEFAULT_PAGE_SIZE = 2048; // pixels on each side
+    /// Pixels on each side: the whole game's texts fit one page (an hour of the monkey opened no second).
+    static constexpr int DEFAULT_PAGE_SIZE = 1024;
 
     /// Where a bitmap landed: its page and its rectangle there (left, top, right, bottom, v = 0 at the top).
     struct Slot {
