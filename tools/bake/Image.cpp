@@ -143,14 +143,22 @@ void SavePacked(const Image& image, const std::filesystem::path& file, bool mipm
     PutLittleEndian(bytes, static_cast<std::uint32_t>(image.width));
     PutLittleEndian(bytes, static_cast<std::uint32_t>(image.height));
     PutLittleEndian(bytes, static_cast<std::uint32_t>(count));
-    bytes.resize(PackedImage::HEADER_BYTES + ZSTD_compressBound(levels.size()));
-    const std::size_t packed =
-        ZSTD_compress(bytes.data() + PackedImage::HEADER_BYTES, bytes.size() - PackedImage::HEADER_BYTES,
-                      levels.data(), levels.size(), PACKED_COMPRESSION_LEVEL);
-    if (ZSTD_isError(packed) != 0U) {
-        throw std::runtime_error(fmt::format("cannot pack {}: {}", file.string(), ZSTD_getErrorName(packed)));
+    std::size_t at = 0;
+    for (int level = 0; level < count; ++level) {
+        const std::size_t size = static_cast<std::size_t>(PackedImage::LevelSide(image.width, level)) *
+                                 static_cast<std::size_t>(PackedImage::LevelSide(image.height, level)) *
+                                 Image::CHANNELS;
+        const std::size_t start = bytes.size();
+        bytes.resize(start + ZSTD_compressBound(size));
+        const std::size_t packed = ZSTD_compress(bytes.data() + start, bytes.size() - start,
+                                                 levels.data() + at, size, PACKED_COMPRESSION_LEVEL);
+        if (ZSTD_isError(packed) != 0U) {
+            throw std::runtime_error(
+                fmt::format("cannot pack {}: {}", file.string(), ZSTD_getErrorName(packed)));
+        }
+        bytes.resize(start + packed);
+        at += size;
     }
-    bytes.resize(PackedImage::HEADER_BYTES + packed);
     std::ofstream out{file, std::ios::binary | std::ios::trunc};
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out) {
@@ -169,22 +177,19 @@ std::vector<Image> LoadPacked(const std::filesystem::path& file) {
     const auto height = static_cast<int>(GetLittleEndian(bytes, PackedImage::MAGIC.size() + 4));
     const auto count = static_cast<int>(GetLittleEndian(bytes, PackedImage::MAGIC.size() + 8));
     std::vector<Image> levels;
-    std::size_t total = 0;
+    std::size_t at = PackedImage::HEADER_BYTES;
     for (int level = 0; level < count; ++level) {
         levels.push_back(
             Image::Blank(PackedImage::LevelSide(width, level), PackedImage::LevelSide(height, level)));
-        total += levels.back().rgba.size();
-    }
-    std::vector<std::uint8_t> all(total);
-    const std::size_t size = ZSTD_decompress(all.data(), all.size(), bytes.data() + PackedImage::HEADER_BYTES,
-                                             bytes.size() - PackedImage::HEADER_BYTES);
-    if (ZSTD_isError(size) != 0U || size != all.size()) {
-        throw std::runtime_error(fmt::format("{} holds damaged pixels", file.string()));
-    }
-    std::size_t at = 0;
-    for (Image& level : levels) {
-        std::copy_n(all.begin() + static_cast<std::ptrdiff_t>(at), level.rgba.size(), level.rgba.begin());
-        at += level.rgba.size();
+        std::vector<std::uint8_t>& rgba = levels.back().rgba;
+        const std::size_t frame = ZSTD_findFrameCompressedSize(bytes.data() + at, bytes.size() - at);
+        const std::size_t size = ZSTD_isError(frame) != 0U
+                                     ? frame
+                                     : ZSTD_decompress(rgba.data(), rgba.size(), bytes.data() + at, frame);
+        if (ZSTD_isError(size) != 0U || size != rgba.size()) {
+            throw std::runtime_error(fmt::format("{} holds damaged pixels", file.string()));
+        }
+        at += frame;
     }
     return levels;
 }

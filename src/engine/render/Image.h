@@ -19,6 +19,9 @@ struct Image {
     /// The smaller levels, each half the one before (at least a pixel), when they were baked with the
     /// picture; empty when a display is to make them.
     std::vector<std::vector<std::uint8_t>> mipmaps = {};
+    /// The larger levels the file held above these pixels and that were not read; the full picture is
+    /// `width << levelsLeftOut` wide (packed pages have sides that are powers of two).
+    int levelsLeftOut = 0;
 
     bool IsEmpty() const { return width <= 0 || height <= 0; }
     const std::uint8_t* At(int x, int y) const {
@@ -27,12 +30,13 @@ struct Image {
     std::uint8_t* At(int x, int y) { return pixels.data() + (static_cast<std::size_t>(y) * width + x) * 4; }
 };
 
-/// The baked form of an atlas page, shared by the bake and the image codec: a header, then the
-/// premultiplied RGBA rows from the top, followed by those of each mipmap level, as one zstd frame.
+/// The baked form of an atlas page, shared by the bake and the image codec: a header, then for each
+/// level, the picture first and each mipmap after it, its premultiplied RGBA rows from the top as a zstd
+/// frame of its own, so that a reader can pass over the larger levels without decompressing them.
 /// It decodes many times faster than a PNG, straight into the buffers that are uploaded, is smaller
 /// on disk, and spares the display making the mipmaps, the slowest part of an upload in software GL.
 struct PackedImage {
-    static constexpr std::array<char, 4> MAGIC{'Q', 'P', 'X', '2'};
+    static constexpr std::array<char, 4> MAGIC{'Q', 'P', 'X', '3'};
     /// The magic, then the width, the height and the number of levels (1 without mipmaps) as
     /// little-endian 32-bit numbers.
     static constexpr std::size_t HEADER_BYTES = 16;

@@ -134,19 +134,23 @@ void SpriteStore::UnloadPage(Page& page) {
 
 void SpriteStore::LoadPage(Page& page) {
     page.tried = true;
-    std::optional<Image> image = _codec.Load(_content.PathOf(page.file));
+    const int leaveOut = page.mipmaps ? _skippedLevels : 0;
+    std::optional<Image> image = _codec.LoadWithoutLargestLevels(_content.PathOf(page.file), leaveOut);
     if (!image) {
         _log.Error("Cannot read the atlas page {}", page.file);
         return;
     }
-    // The sprites' rectangles are in the top level's pixels, whichever level is uploaded.
-    const glm::vec2 size{static_cast<float>(image->width), static_cast<float>(image->height)};
-    if (page.mipmaps && _skippedLevels > 0 && !image->mipmaps.empty()) {
+    // A codec that read the levels anyway: they are dropped here.
+    while (image->levelsLeftOut < leaveOut && !image->mipmaps.empty()) {
         image->pixels = std::move(image->mipmaps.front());
         image->mipmaps.erase(image->mipmaps.begin());
         image->width = PackedImage::LevelSide(image->width, 1);
         image->height = PackedImage::LevelSide(image->height, 1);
+        ++image->levelsLeftOut;
     }
+    // The sprites' rectangles are in the full picture's pixels, whichever level is uploaded.
+    const glm::vec2 size{static_cast<float>(image->width << image->levelsLeftOut),
+                         static_cast<float>(image->height << image->levelsLeftOut)};
     page.texture = _display.CreateTexture(*image, page.mipmaps);
     _textures.push_back(page.texture);
     for (std::size_t i = 0; i < page.sprites.size(); ++i) {

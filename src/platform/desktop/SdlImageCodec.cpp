@@ -5,6 +5,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -15,24 +16,6 @@ namespace {
 
 constexpr int BYTES_PER_PIXEL = 4;
 constexpr int BITS_PER_PIXEL = 32;
-
-struct DecompressionDeleter {
-    void operator()(ZSTD_DCtx* context) const { ZSTD_freeDCtx(context); }
-};
-
-/// Fills `out` whole from the frame, resuming where the last call stopped; false when the frame ends
-/// first or is damaged.
-bool DecompressInto(ZSTD_DCtx& context, ZSTD_inBuffer& in, std::vector<std::uint8_t>& out) {
-    ZSTD_outBuffer buffer{out.data(), out.size(), 0};
-    while (buffer.pos < buffer.size) {
-        const std::size_t before = in.pos + buffer.pos;
-        const std::size_t result = ZSTD_decompressStream(&context, &buffer, &in);
-        if (ZSTD_isError(result) != 0U || in.pos + buffer.pos == before) {
-            return false;
-        }
-    }
-    return true;
-}
 
 struct SurfaceDeleter {
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
@@ -52,7 +35,17 @@ bool IsPacked(const std::string& bytes) {
            std::equal(PackedImage::MAGIC.begin(), PackedImage::MAGIC.end(), bytes.begin());
 }
 
-std::optional<Image> UnpackImage(const std::string& bytes) {
+/// The level's pixels from its own frame, which must hold exactly `size` bytes.
+bool DecompressLevel(std::string_view frame, std::size_t size, std::vector<std::uint8_t>& out) {
+    if (ZSTD_getFrameContentSize(frame.data(), frame.size()) != size) {
+        return false;
+    }
+    out.resize(size);
+    const std::size_t written = ZSTD_decompress(out.data(), out.size(), frame.data(), frame.size());
+    return ZSTD_isError(written) == 0U && written == size;
+}
+
+std::optional<Image> UnpackImage(const std::string& bytes, int levelsToLeaveOut) {
     const std::uint32_t width = LittleEndianAt(bytes, PackedImage::MAGIC.size());
     const std::uint32_t height = LittleEndianAt(bytes, PackedImage::MAGIC.size() + 4);
     const std::uint32_t levels = LittleEndianAt(bytes, PackedImage::MAGIC.size() + 8);
@@ -62,40 +55,35 @@ std::optional<Image> UnpackImage(const std::string& bytes) {
                      PackedImage::LevelCount(static_cast<int>(width), static_cast<int>(height)))) {
         return std::nullopt;
     }
-    std::vector<std::size_t> levelBytes;
-    std::size_t total = 0;
-    for (std::uint32_t level = 0; level < levels; ++level) {
-        levelBytes.push_back(static_cast<std::size_t>(
-                                 PackedImage::LevelSide(static_cast<int>(width), static_cast<int>(level))) *
-                             static_cast<std::size_t>(
-                                 PackedImage::LevelSide(static_cast<int>(height), static_cast<int>(level))) *
-                             BYTES_PER_PIXEL);
-        total += levelBytes.back();
-    }
-    const char* frame = bytes.data() + PackedImage::HEADER_BYTES;
-    const std::size_t frameBytes = bytes.size() - PackedImage::HEADER_BYTES;
-    // A damaged header must not make us allocate what the frame does not hold.
-    if (ZSTD_getFrameContentSize(frame, frameBytes) != total) {
-        return std::nullopt;
-    }
-    // Each level is decompressed straight into its own buffer: a page is megabytes, and a copy of it
-    // costs as much as the decompression.
-    const std::unique_ptr<ZSTD_DCtx, DecompressionDeleter> context{ZSTD_createDCtx()};
-    if (!context) {
-        return std::nullopt;
-    }
-    ZSTD_inBuffer in{frame, frameBytes, 0};
-    Image image{.width = static_cast<int>(width),
-                .height = static_cast<int>(height),
-                .pixels = std::vector<std::uint8_t>(levelBytes[0]),
-                .premultiplied = true};
-    if (!DecompressInto(*context, in, image.pixels)) {
-        return std::nullopt;
-    }
-    for (std::size_t level = 1; level < levelBytes.size(); ++level) {
-        if (!DecompressInto(*context, in, image.mipmaps.emplace_back(levelBytes[level]))) {
+    const int leftOut = std::clamp(levelsToLeaveOut, 0, static_cast<int>(levels) - 1);
+    Image image{.width = PackedImage::LevelSide(static_cast<int>(width), leftOut),
+                .height = PackedImage::LevelSide(static_cast<int>(height), leftOut),
+                .pixels = {},
+                .premultiplied = true,
+                .levelsLeftOut = leftOut};
+    std::string_view rest{bytes};
+    rest.remove_prefix(PackedImage::HEADER_BYTES);
+    for (int level = 0; level < static_cast<int>(levels); ++level) {
+        // Each frame says how long it is, so a level left out costs only the reading of its block headers.
+        const std::size_t frameBytes = ZSTD_findFrameCompressedSize(rest.data(), rest.size());
+        if (ZSTD_isError(frameBytes) != 0U) {
             return std::nullopt;
         }
+        const std::string_view frame = rest.substr(0, frameBytes);
+        rest.remove_prefix(frameBytes);
+        if (level < leftOut) {
+            continue;
+        }
+        const std::size_t size =
+            static_cast<std::size_t>(PackedImage::LevelSide(static_cast<int>(width), level)) *
+            static_cast<std::size_t>(PackedImage::LevelSide(static_cast<int>(height), level)) *
+            BYTES_PER_PIXEL;
+        if (!DecompressLevel(frame, size, level == leftOut ? image.pixels : image.mipmaps.emplace_back())) {
+            return std::nullopt;
+        }
+    }
+    if (!rest.empty()) {
+        return std::nullopt;
     }
     return image;
 }
@@ -103,6 +91,10 @@ std::optional<Image> UnpackImage(const std::string& bytes) {
 } // namespace
 
 std::optional<Image> SdlImageCodec::Load(const std::filesystem::path& path) {
+    return LoadWithoutLargestLevels(path, 0);
+}
+
+std::optional<Image> SdlImageCodec::LoadWithoutLargestLevels(const std::filesystem::path& path, int levels) {
     std::ifstream in{path, std::ios::binary | std::ios::ate};
     const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
     if (size < 0) {
@@ -115,7 +107,7 @@ std::optional<Image> SdlImageCodec::Load(const std::filesystem::path& path) {
         return std::nullopt;
     }
     if (IsPacked(bytes)) {
-        return UnpackImage(bytes);
+        return UnpackImage(bytes, levels);
     }
     const SurfacePtr loaded{IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1)};
     if (loaded == nullptr) {

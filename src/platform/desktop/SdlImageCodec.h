@@ -9,6 +9,8 @@ class SdlImageCodec final : public IImageCodec {
 public:
     /// Empty when the file is missing, damaged, or neither a packed page nor an image SDL_image can read.
     std::optional<Image> Load(const std::filesystem::path& path) override;
+    /// Leaves levels out of a packed page only, without decompressing them.
+    std::optional<Image> LoadWithoutLargestLevels(const std::filesystem::path& path, int levels) override;
     bool SavePng(const Image& image, const std::filesystem::path& path) override;
 };
 

@@ -1,5 +1,6 @@
 #include "ContentBaker.h"
 #include "Image.h"
+#include "platform/desktop/SdlImageCodec.h"
 
 #include <array>
 #include <chrono>
@@ -259,6 +260,42 @@ TEST_F(ContentBakerTest, PackedMipmapsAverageRowPairsFirstRoundingHalvesUp) {
     EXPECT_EQ(levels[1].Pixel(1, 0)[3], 255);
     ASSERT_EQ(levels[2].width, 1);
     EXPECT_EQ(levels[2].Pixel(0, 0)[0], 39) << "a one-pixel-high level averages along its row only";
+}
+
+TEST_F(ContentBakerTest, TheGameReadsAPackedPageWholeOrWithoutItsLargestLevels) {
+    Image page = Image::Blank(4, 2);
+    for (int x = 0; x < 4; ++x) {
+        std::copy_n(Colour{static_cast<std::uint8_t>(60 * x), 10, 20, 255}.begin(), 4, page.Pixel(x, 0));
+        std::copy_n(Colour{5, static_cast<std::uint8_t>(60 * x), 30, 255}.begin(), 4, page.Pixel(x, 1));
+    }
+    fs::create_directories(Out());
+    SavePacked(page, Out() / "page.qpx", true);
+    const std::vector<Image> levels = LoadPacked(Out() / "page.qpx");
+    quill::SdlImageCodec codec;
+    struct Case {
+        int leaveOut;
+        int levelsLeftOut;
+    };
+    for (const Case c : {Case{0, 0}, Case{1, 1}, Case{2, 2}, Case{9, 2}}) {
+        const std::optional<quill::Image> read =
+            codec.LoadWithoutLargestLevels(Out() / "page.qpx", c.leaveOut);
+        ASSERT_TRUE(read.has_value()) << c.leaveOut;
+        EXPECT_EQ(read->levelsLeftOut, c.levelsLeftOut) << "one level always remains";
+        const Image& first = levels[static_cast<std::size_t>(c.levelsLeftOut)];
+        EXPECT_EQ(read->width, first.width);
+        EXPECT_EQ(read->height, first.height);
+        EXPECT_EQ(read->pixels, first.rgba) << c.leaveOut;
+        ASSERT_EQ(read->mipmaps.size(), levels.size() - 1 - static_cast<std::size_t>(c.levelsLeftOut));
+        if (!read->mipmaps.empty()) {
+            EXPECT_EQ(read->mipmaps.back(), levels.back().rgba);
+        }
+        EXPECT_TRUE(read->premultiplied);
+    }
+    const std::string bytes = ReadFile(Out() / "page.qpx");
+    std::ofstream{Out() / "cut.qpx", std::ios::binary} << bytes.substr(0, bytes.size() - 3);
+    std::ofstream{Out() / "long.qpx", std::ios::binary} << bytes << "xyz";
+    EXPECT_FALSE(codec.LoadWithoutLargestLevels(Out() / "cut.qpx", 1).has_value());
+    EXPECT_FALSE(codec.Load(Out() / "long.qpx").has_value());
 }
 
 TEST_F(ContentBakerTest, SameSourcesGiveTheSameBytes) {

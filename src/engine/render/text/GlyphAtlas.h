@@ -17,8 +17,9 @@ class Log;
 /// has room, another is opened. The display must outlive the atlas.
 class GlyphAtlas {
 public:
-    /// Pixels on each side: the whole game's texts fit one page (an hour of the monkey opened no second).
-    static constexpr int DEFAULT_PAGE_SIZE = 1024;
+    /// Pixels on each side: the game's texts fit one page (at 1024 a level opens a second, and its draw
+    /// calls grow by the texts that straddle the two).
+    static constexpr int DEFAULT_PAGE_SIZE = 2048;
 
     /// Where a bitmap landed: its page and its rectangle there (left, top, right, bottom, v = 0 at the top).
     struct Slot {
