@@ -33,7 +33,8 @@ quillmoor::LevelData ReadLevel(std::string_view source, const std::string& displ
 }
 
 std::string Stored(const quillmoor::LevelData& level) {
-    return quill::PrintData(quill::WriteData(level), true) + "\n";
+    // Compact: the game reads every level at start-up, and the sources are the readable form.
+    return quill::PrintData(quill::WriteData(level), false) + "\n";
 }
 
 /// Levels are found by number and ordered by file name, so a file named after another number would

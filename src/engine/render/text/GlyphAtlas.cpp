@@ -11,15 +11,13 @@ constexpr int PADDING = 1;
 /// A glyph joins a row at most this much taller than itself (as a fraction of its height), so short
 /// glyphs do not waste the height of tall rows.
 constexpr float ROW_SLACK = 0.25f;
-constexpr std::uint8_t WHITE = 255;
 
+/// Transparent everywhere, in premultiplied form: zeros, which cost neither a fill nor a conversion.
 Image ClearPage(int size) {
-    Image image{.width = size, .height = size, .pixels = {}};
-    image.pixels.assign(static_cast<std::size_t>(size) * size * 4, WHITE);
-    for (std::size_t alpha = 3; alpha < image.pixels.size(); alpha += 4) {
-        image.pixels[alpha] = 0;
-    }
-    return image;
+    return Image{.width = size,
+                 .height = size,
+                 .pixels = std::vector<std::uint8_t>(static_cast<std::size_t>(size) * size * 4),
+                 .premultiplied = true};
 }
 
 } // namespace
