@@ -143,6 +143,27 @@ TEST_F(LevelsFolder, EveryFileIsALevelFoundByNumber) {
     }
 }
 
+TEST_F(LevelsFolder, ManyFilesReadTogetherKeepTheirOrderAndTheFirstBadOneIsReported) {
+    for (int number = 1; number <= 40; ++number) {
+        Write(fmt::format("{:03}.json", number), Level(number));
+    }
+    {
+        const LevelsDataContainer levels{folder};
+        ASSERT_EQ(levels.Levels().size(), 40u);
+        for (int number = 1; number <= 40; ++number) {
+            EXPECT_EQ(levels.Levels()[static_cast<std::size_t>(number - 1)].levelNumber, number);
+        }
+    }
+    Write("031.json", "{ not json");
+    Write("017.json", R"({"levelNumber": "seventeen"})");
+    try {
+        LevelsDataContainer levels{folder};
+        FAIL() << "the damaged files were accepted";
+    } catch (const quill::ContentError& error) {
+        EXPECT_NE(std::string{error.what()}.find("017.json"), std::string::npos) << error.what();
+    }
+}
+
 TEST(LevelsDataContainerTest, TheEarlierOfTwoLevelsWithOneNumberWins) {
     LevelData first;
     first.levelNumber = 4;
