@@ -2,9 +2,9 @@
 
 #include "core/BoardElementsSpritesProvider.h"
 #include "core/LevelData.h"
+#include "core/LostTrigger.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiImage.h"
-#include "ingame/level/end/LostTrigger.h"
 #include "master/playerdata/economy/ICoinsStoreService.h"
 #include "master/playerdata/userstate/TutorialUserState.h"
 #include "master/shell/popups/IPopupsService.h"

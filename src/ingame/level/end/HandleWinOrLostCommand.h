@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commands/CommandImmediate.h"
+#include "core/LostTrigger.h"
 #include "engine/injection/Container.h"
 #include "engine/tasks/Task.h"
 #include "ingame/board/cells/ICellsDataProvider.h"
@@ -8,7 +9,6 @@
 #include "ingame/board/gravity/ICollectableLeafsActionsService.h"
 #include "ingame/level/ILevelDataProvider.h"
 #include "ingame/level/end/LostLevelCommand.h"
-#include "ingame/level/end/LostTrigger.h"
 #include "ingame/level/end/PrePartyWinLevelCommand.h"
 #include "ingame/level/moves/IMovesCounter.h"
 #include "ingame/level/state/IInGameStateProvider.h"

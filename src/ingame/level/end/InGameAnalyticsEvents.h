@@ -2,10 +2,10 @@
 
 #include "core/BubbleColor.h"
 #include "core/InGameBoostType.h"
+#include "core/LostTrigger.h"
 #include "core/PcType.h"
 #include "engine/content/Record.h"
 #include "ingame/level/end/BaseInGameAnalyticsEvent.h"
-#include "ingame/level/end/LostTrigger.h"
 
 #include <boost/describe.hpp>
 #include <string>

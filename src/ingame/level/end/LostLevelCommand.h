@@ -1,10 +1,10 @@
 #pragma once
 
 #include "commands/CommandImmediate.h"
+#include "core/LostTrigger.h"
 #include "engine/injection/Container.h"
 #include "ingame/level/ILevelDataProvider.h"
 #include "ingame/level/end/IInGameAnalyticsService.h"
-#include "ingame/level/end/LostTrigger.h"
 #include "ingame/level/missions/IMissionDataProvider.h"
 #include "ingame/level/popups/IInGamePopupListeners.h"
 #include "ingame/level/state/IInGameStateProvider.h"
