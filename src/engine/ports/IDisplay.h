@@ -23,6 +23,16 @@ public:
     /// Uploads RGBA pixels; the display premultiplies them unless the image says they are already. With
     /// `mipmaps` it uploads the image's baked levels, or makes them when it has none.
     virtual TextureId CreateTexture(const Image& image, bool mipmaps) = 0;
+    /// A texture of transparent pixels, for atlases filled a piece at a time; a display may clear it where
+    /// it lives instead of uploading a picture of zeros.
+    virtual TextureId CreateClearTexture(int width, int height) {
+        return CreateTexture(Image{.width = width,
+                                   .height = height,
+                                   .pixels = std::vector<std::uint8_t>(static_cast<std::size_t>(width) *
+                                                                       static_cast<std::size_t>(height) * 4),
+                                   .premultiplied = true},
+                             false);
+    }
     /// Replaces a region of a texture made with `CreateTexture`, for glyph atlases that grow.
     virtual void UpdateTexture(TextureId texture, int x, int y, const Image& region) = 0;
     virtual void DestroyTexture(TextureId texture) = 0;

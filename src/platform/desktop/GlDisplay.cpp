@@ -190,6 +190,40 @@ TextureId GlDisplay::CreateTexture(const Image& image, bool mipmaps) {
     return texture.name;
 }
 
+TextureId GlDisplay::CreateClearTexture(int width, int height) {
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    if (width <= 0 || height <= 0 || width > maxSize || height > maxSize) {
+        throw std::invalid_argument("CreateClearTexture: " + std::to_string(width) + "x" +
+                                    std::to_string(height) + " is empty or exceeds the driver's limit of " +
+                                    std::to_string(maxSize));
+    }
+    Texture texture{.width = width, .height = height, .mipmaps = false};
+    glGenTextures(1, &texture.name);
+    glBindTexture(GL_TEXTURE_2D, texture.name);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // A new texture's pixels are undefined until written; the clear writes them all. Rendering sets its
+    // own scissor, mask and clear colour every frame, so only the framebuffer binding is put back.
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.name, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+    glDeleteFramebuffers(1, &framebuffer);
+    _textures.emplace(texture.name, texture);
+    return texture.name;
+}
+
 void GlDisplay::UpdateTexture(TextureId id, int x, int y, const Image& region) {
     CheckPixels(region, "UpdateTexture");
     const auto found = _textures.find(id);

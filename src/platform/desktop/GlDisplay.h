@@ -25,6 +25,8 @@ public:
     glm::ivec4 SafeArea() const override;
 
     TextureId CreateTexture(const Image& image, bool mipmaps) override;
+    /// Cleared through a framebuffer of its own: no picture crosses to the driver.
+    TextureId CreateClearTexture(int width, int height) override;
     void UpdateTexture(TextureId texture, int x, int y, const Image& region) override;
     void DestroyTexture(TextureId texture) override;
 

@@ -8,6 +8,12 @@ TextureId NullDisplay::CreateTexture(const Image& image, bool) {
     return id;
 }
 
+TextureId NullDisplay::CreateClearTexture(int width, int height) {
+    const TextureId id = _next++;
+    _textures[id] = {width, height};
+    return id;
+}
+
 void NullDisplay::UpdateTexture(TextureId, int, int, const Image&) {}
 
 Image NullDisplay::ReadPixels() {

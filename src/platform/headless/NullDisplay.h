@@ -20,6 +20,7 @@ public:
     glm::ivec4 SafeArea() const override { return _safeArea.value_or(glm::ivec4{0, 0, _size.x, _size.y}); }
 
     TextureId CreateTexture(const Image& image, bool mipmaps) override;
+    TextureId CreateClearTexture(int width, int height) override;
     void UpdateTexture(TextureId texture, int x, int y, const Image& region) override;
     void DestroyTexture(TextureId texture) override { _textures.erase(texture); }
 

@@ -63,6 +63,25 @@ TEST_F(GlDisplayTest, BlendsPremultipliedTexturesAndColours) {
     EXPECT_TRUE(Near(PixelAt(image, 32, 96), {255, 0, 0, 255}));
 }
 
+TEST_F(GlDisplayTest, AClearTextureDrawsNothingButWhatIsWrittenIntoIt) {
+    // Drawn twice, so that the clear's own framebuffer is seen to leave the frame's in place.
+    const TextureId atlas = display->CreateClearTexture(64, 64);
+    display->UpdateTexture(atlas, 0, 0, Solid(32, 64, {0, 255, 0, 255}));
+    for (int frameIndex = 0; frameIndex < 2; ++frameIndex) {
+        DrawList frame;
+        DrawPass pass = Pass({0, 0, SIZE, SIZE}, BACKGROUND);
+        pass.batches.push_back(Batch(Quad(frame, {0, 0}, {96, 96}, WHITE), atlas));
+        frame.passes.push_back(pass);
+        const Image image = RenderAndRead(frame);
+        EXPECT_TRUE(Near(PixelAt(image, 16, 48), {0, 255, 0, 255})) << frameIndex;
+        EXPECT_TRUE(Near(PixelAt(image, 80, 48), BACKGROUND_PIXEL)) << "the clear half shows the background";
+        EXPECT_TRUE(Near(PixelAt(image, 112, 112), BACKGROUND_PIXEL));
+        if (frameIndex == 0) {
+            (void)display->CreateClearTexture(16, 16);
+        }
+    }
+}
+
 TEST_F(GlDisplayTest, TextureCoordinatesStartAtTheImagesTopLeft) {
     Image image = Solid(2, 2, {255, 0, 0, 255});
     image.At(0, 1)[0] = 0;

@@ -30,6 +30,10 @@ glm::ivec4 PictureDisplay::SafeArea() const {
     return _display->SafeArea();
 }
 
+quill::TextureId PictureDisplay::CreateClearTexture(int width, int height) {
+    return _display->CreateClearTexture(width, height);
+}
+
 quill::TextureId PictureDisplay::CreateTexture(const quill::Image& image, bool mipmaps) {
     return _display->CreateTexture(image, mipmaps);
 }

@@ -26,6 +26,7 @@ public:
     glm::ivec4 SafeArea() const override;
 
     quill::TextureId CreateTexture(const quill::Image& image, bool mipmaps) override;
+    quill::TextureId CreateClearTexture(int width, int height) override;
     void UpdateTexture(quill::TextureId texture, int x, int y, const quill::Image& region) override;
     void DestroyTexture(quill::TextureId texture) override;
 

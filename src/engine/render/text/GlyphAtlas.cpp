@@ -12,14 +12,6 @@ constexpr int PADDING = 1;
 /// glyphs do not waste the height of tall rows.
 constexpr float ROW_SLACK = 0.25f;
 
-/// Transparent everywhere, in premultiplied form: zeros, which cost neither a fill nor a conversion.
-Image ClearPage(int size) {
-    return Image{.width = size,
-                 .height = size,
-                 .pixels = std::vector<std::uint8_t>(static_cast<std::size_t>(size) * size * 4),
-                 .premultiplied = true};
-}
-
 } // namespace
 
 GlyphAtlas::GlyphAtlas(IDisplay& display, Log& log, int pageSize)
@@ -57,7 +49,7 @@ std::optional<glm::ivec2> GlyphAtlas::Place(Page& page, glm::ivec2 size) const {
 
 GlyphAtlas::Page& GlyphAtlas::OpenPage() {
     Page page;
-    page.texture = _display.CreateTexture(ClearPage(_pageSize), false);
+    page.texture = _display.CreateClearTexture(_pageSize, _pageSize);
     page.nextY = PADDING;
     _pages.push_back(std::move(page));
     if (_pages.size() > 1) {
