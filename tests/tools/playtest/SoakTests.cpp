@@ -179,6 +179,19 @@ TEST_F(SoakRunTest, AChildThatCrashesIsAFailureAtTheLevelItStartedWithItsRepeatC
     EXPECT_EQ(report.moves, 0);
 }
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUILL_UNDER_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(QUILL_UNDER_ADDRESS_SANITIZER)
+/// Under AddressSanitizer resident memory follows its quarantine of freed blocks rather than the game's
+/// own; leaks there are LeakSanitizer's to find.
+constexpr bool RESIDENT_MEMORY_IS_THE_SANITIZERS = true;
+#else
+constexpr bool RESIDENT_MEMORY_IS_THE_SANITIZERS = false;
+#endif
+
 TEST_F(SoakRunTest, TwentyLevelLoadsGoInAndOutThroughThePopupsAndMemoryStaysFlat) {
     for (const bool drawn : {false, true}) {
         SCOPED_TRACE(drawn ? "drawn with GL" : "headless");
@@ -199,7 +212,9 @@ TEST_F(SoakRunTest, TwentyLevelLoadsGoInAndOutThroughThePopupsAndMemoryStaysFlat
             GTEST_SKIP() << "no offscreen display: " << error.what();
         }
         for (const std::string& failure : report.failures) {
-            ADD_FAILURE() << failure;
+            if (!(RESIDENT_MEMORY_IS_THE_SANITIZERS && failure.starts_with("memory grew"))) {
+                ADD_FAILURE() << failure;
+            }
         }
         ASSERT_EQ(report.rssMb.size(), 20U);
         EXPECT_EQ(levels.front(), 1);
